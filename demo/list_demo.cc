@@ -1,0 +1,51 @@
+#include "demo/list_demo.h"
+
+#include "demo/cell.h"
+#include "textout/integer_field.h"
+#include "textout/text_output.h"
+
+namespace listdemo {
+
+namespace {
+
+// Every value as one field, in list order, all on the current line.
+void put_listing(link head) {
+  for (link cursor = head; cursor != nullptr; cursor = cursor->next) {
+    put(cursor->value);
+  }
+}
+
+}  // namespace
+
+void list_demo() {
+  link head = nullptr;
+  link fresh = nullptr;
+
+  put("A linked list with two nodes will be created, and then a third node "
+      "will be inserted at the end");
+  new_line(1);
+
+  fresh = create_cell();
+  fresh->value = 37;
+  head = fresh;
+
+  fresh = create_cell();
+  fresh->value = 27;
+  head->next = fresh;
+
+  put(" Here's the two element list ");
+  put_listing(head);
+  new_line(1);
+
+  fresh = create_cell();
+  fresh->value = 4;
+  head->next->next = fresh;
+
+  put(" Here's the list with the newest cell at the end of the list");
+  put_listing(head);
+  new_line(1);
+
+  put("The program has ended");
+}
+
+}  // namespace listdemo

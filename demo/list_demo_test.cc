@@ -1,0 +1,50 @@
+#include "demo/list_demo.h"
+
+#include <gtest/gtest.h>
+
+#include "demo/cell.h"
+#include "tests/support/record_stream.h"
+#include "textout/standard_files.h"
+
+namespace listdemo {
+namespace {
+
+TEST(CellTest, CreatedCellHasNoSuccessor) {
+  const link fresh = create_cell();
+  EXPECT_EQ(fresh->next, nullptr);
+  // Cells are never given back; this one is released only to keep the test
+  // process tidy.
+  std::free(fresh);
+}
+
+// The demonstration writes through current_output; here that is a record
+// stream, so each write call and its bytes are seen exactly.
+TEST(ListDemoTest, WritesTheDemonstrationOneCallPerTextAndLineEnd) {
+  testing::record_stream output;
+  text_file file{output.stream(), file_mode::out_file, 1, nullptr};
+  text_file* const saved = current_output;
+  current_output = &file;
+  list_demo();
+  current_output = saved;
+
+  const std::vector<std::string> expected{
+      "A linked list with two nodes will be created, and then a third node "
+      "will be inserted at the end",
+      "\n",
+      " Here's the two element list ",
+      "         37",
+      "         27",
+      "\n",
+      " Here's the list with the newest cell at the end of the list",
+      "         37",
+      "         27",
+      "          4",
+      "\n",
+      "The program has ended",  // left unfinished: closing ends it
+  };
+  EXPECT_EQ(output.take_writes(), expected);
+  EXPECT_EQ(file.col, 22);
+}
+
+}  // namespace
+}  // namespace listdemo

@@ -1,0 +1,37 @@
+#include "frame/last_chance_handler.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "frame/run_frame.h"
+
+namespace listdemo {
+
+void last_chance_handler(const error_occurrence& error) {
+  try {
+    shut_down();
+  } catch (const error_occurrence& shut_down_error) {
+    last_chance_handler(shut_down_error);
+  }
+  // Straight to the platform stream: standard_error was just closed. The
+  // leading line end keeps the report off whatever line stands before it.
+  to_stderr("\n");
+  to_stderr("raised ");
+  to_stderr(error.id().full_name());
+  if (*error.message() != '\0') {
+    to_stderr(" : ");
+    to_stderr(error.message());
+  }
+  to_stderr("\n");
+  unhandled_terminate();
+}
+
+void to_stderr(const char* text) {
+  for (const char* at = text; *at != '\0'; ++at) {
+    std::fputc(static_cast<unsigned char>(*at), stderr);
+  }
+}
+
+void unhandled_terminate() { std::exit(1); }
+
+}  // namespace listdemo

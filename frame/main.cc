@@ -1,0 +1,18 @@
+#include "demo/list_demo.h"
+#include "frame/last_chance_handler.h"
+#include "frame/named_error.h"
+#include "frame/run_frame.h"
+
+// The command line and the environment are not read: every run is the same.
+int main(int /*argc*/, char** /*argv*/, char** /*envp*/) {
+  using namespace listdemo;
+  try {
+    start_up();
+    list_demo();
+    shut_down();
+  } catch (const error_occurrence& error) {
+    // The outermost call of the process: nothing below handles an error.
+    last_chance_handler(error);
+  }
+  return exit_status;
+}

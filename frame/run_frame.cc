@@ -1,0 +1,28 @@
+#include "frame/run_frame.h"
+
+#include "frame/named_error.h"
+#include "textout/standard_files.h"
+#include "textout/text_output.h"
+
+namespace listdemo {
+
+std::int32_t exit_status = 0;
+bool runtime_finalized = false;
+
+void start_up() { init_text_output(); }
+
+void shut_down() {
+  if (runtime_finalized) return;
+  runtime_finalized = true;
+  try {
+    for (text_file* file = open_files; file != nullptr;) {
+      text_file* const next = file->next_open;  // close unlinks the file
+      close(file);
+      file = next;
+    }
+  } catch (const error_occurrence& error) {
+    raise(program_error, error.message());
+  }
+}
+
+}  // namespace listdemo

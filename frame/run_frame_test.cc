@@ -1,0 +1,75 @@
+#include "frame/run_frame.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "frame/named_error.h"
+#include "tests/support/child_process.h"
+#include "textout/standard_files.h"
+#include "textout/text_output.h"
+
+namespace listdemo {
+namespace {
+
+using testing::run_in_child;
+using writes = std::vector<std::string>;
+
+// The process-wide state is once per process, so each case is a child.
+
+TEST(ShutDownTest, ClosesEveryFileOnceAndEndsTheLastLine) {
+  const auto result = run_in_child({}, [] {
+    start_up();
+    put("The program has ended");
+    shut_down();
+    const bool closed = runtime_finalized && open_files == nullptr &&
+                        current_output == nullptr && standard_output.col == 1;
+    standard_output.col = 5;  // a second shut-down would now write
+    shut_down();
+    _exit(closed ? 0 : 1);
+  });
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.out.writes, (writes{"The program has ended", "\n"}));
+  EXPECT_TRUE(result.err.writes.empty());
+}
+
+TEST(ShutDownTest, FinishedLastLineGetsNoLineEnd) {
+  const auto result = run_in_child({}, [] {
+    start_up();
+    put("done");
+    new_line();
+    shut_down();
+  });
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.out.writes, (writes{"done", "\n"}));
+}
+
+TEST(ShutDownTest, RefusedLineEndBecomesProgramErrorAndStopsClosing) {
+  const auto result = run_in_child({}, [] {
+    start_up();
+    put("unfinished");
+    std::signal(SIGPIPE, SIG_IGN);
+    shutdown(1, SHUT_WR);  // standard output now refuses every write
+    try {
+      shut_down();
+      _exit(2);
+    } catch (const error_occurrence& error) {
+      const bool as_expected =
+          &error.id() == &program_error &&
+          std::strcmp(error.message(), "a-textio:1194") == 0 &&
+          runtime_finalized && current_output == nullptr &&
+          open_files == &standard_output &&
+          standard_output.next_open == &standard_input;
+      if (!as_expected) _exit(3);
+    }
+    shut_down();  // already done: returns at once, raises nothing
+  });
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.out.writes, (writes{"unfinished"}));
+}
+
+}  // namespace
+}  // namespace listdemo

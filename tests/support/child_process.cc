@@ -1,0 +1,217 @@
+#include "tests/support/child_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace listdemo::testing {
+
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+  throw std::runtime_error(std::string(what) + " failed");
+}
+
+// The parent's side of one child stream.
+struct stream_end {
+  output_kind kind = output_kind::closed;
+  int reader = -1;          // records: the parent's end of the socket
+  int child_fd = -1;        // what the child gets as its descriptor
+  std::string file_path;    // file: where the bytes land
+};
+
+stream_end prepare_output(output_kind kind) {
+  stream_end end;
+  end.kind = kind;
+  switch (kind) {
+    case output_kind::records: {
+      int pair[2];
+      if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
+        fail("socketpair");
+      }
+      end.reader = pair[0];
+      end.child_fd = pair[1];
+      break;
+    }
+    case output_kind::file: {
+      char path[] = "/tmp/listdemo_XXXXXX";
+      const int fd = mkostemp(path, O_CLOEXEC);
+      if (fd < 0) fail("mkostemp");
+      end.child_fd = fd;
+      end.file_path = path;
+      break;
+    }
+    case output_kind::full_device:
+      end.child_fd = open("/dev/full", O_WRONLY | O_CLOEXEC);
+      if (end.child_fd < 0) fail("open /dev/full");
+      break;
+    case output_kind::pipe_without_reader: {
+      int pipe_fds[2];
+      if (pipe2(pipe_fds, O_CLOEXEC) != 0) fail("pipe2");
+      ::close(pipe_fds[0]);  // no reader anywhere, before the child exists
+      end.child_fd = pipe_fds[1];
+      break;
+    }
+    case output_kind::closed:
+    case output_kind::same_as_out:
+      break;
+  }
+  return end;
+}
+
+int prepare_input(input_kind kind) {
+  switch (kind) {
+    case input_kind::dev_null:
+      return open("/dev/null", O_RDONLY | O_CLOEXEC);
+    case input_kind::endless:
+      return open("/dev/zero", O_RDONLY | O_CLOEXEC);
+    case input_kind::closed:
+      return -1;
+  }
+  return -1;
+}
+
+// Runs in the child, before the body or exec: only async-signal-safe calls.
+void install_descriptor(int from, int target) {
+  if (from < 0) {
+    ::close(target);
+  } else if (dup2(from, target) < 0) {
+    _exit(97);
+  }
+}
+
+void set_up_child(const child_setup& setup, int in_fd, const stream_end& out,
+                  const stream_end& err) {
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
+  if (setup.file_size_limit >= 0) {
+    const rlimit limit{static_cast<rlim_t>(setup.file_size_limit),
+                       static_cast<rlim_t>(setup.file_size_limit)};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(97);
+  }
+  install_descriptor(in_fd, 0);
+  install_descriptor(out.child_fd, 1);
+  if (err.kind == output_kind::same_as_out) {
+    install_descriptor(1, 2);
+  } else {
+    install_descriptor(err.child_fd, 2);
+  }
+}
+
+void close_if_open(int fd) {
+  if (fd >= 0) ::close(fd);
+}
+
+std::string read_file(const std::string& path) {
+  std::string bytes;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) fail("fopen");
+  char chunk[4096];
+  std::size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+    bytes.append(chunk, got);
+  }
+  std::fclose(file);
+  std::remove(path.c_str());
+  return bytes;
+}
+
+// Drains both record sockets until every writer is gone, so that a chatty
+// child never blocks on a full socket.
+void drain_records(stream_end& out, captured_stream& out_capture,
+                   stream_end& err, captured_stream& err_capture) {
+  pollfd fds[2] = {{out.reader, POLLIN, 0}, {err.reader, POLLIN, 0}};
+  captured_stream* captures[2] = {&out_capture, &err_capture};
+  int open_readers = (out.reader >= 0) + (err.reader >= 0);
+  while (open_readers > 0) {
+    if (poll(fds, 2, -1) < 0) fail("poll");
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char record[65536];
+      const ssize_t got = recv(fds[i].fd, record, sizeof record, 0);
+      if (got <= 0) {
+        ::close(fds[i].fd);
+        fds[i].fd = -1;
+        --open_readers;
+        continue;
+      }
+      captures[i]->writes.emplace_back(record, static_cast<std::size_t>(got));
+      captures[i]->bytes.append(record, static_cast<std::size_t>(got));
+    }
+  }
+}
+
+child_result run(const child_setup& setup,
+                 const std::function<void()>& in_child) {
+  stream_end out = prepare_output(setup.out);
+  stream_end err = prepare_output(setup.err);
+  const int in_fd = prepare_input(setup.in);
+
+  // What the parent has buffered must not be written twice.
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t pid = fork();
+  if (pid < 0) fail("fork");
+  if (pid == 0) {
+    set_up_child(setup, in_fd, out, err);
+    in_child();
+    _exit(0);
+  }
+
+  close_if_open(in_fd);
+  close_if_open(out.child_fd);
+  close_if_open(err.child_fd);
+  child_result result;
+  drain_records(out, result.out, err, result.err);
+
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) fail("waitpid");
+  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  if (!out.file_path.empty()) result.out.bytes = read_file(out.file_path);
+  if (!err.file_path.empty()) result.err.bytes = read_file(err.file_path);
+  return result;
+}
+
+}  // namespace
+
+child_result run_in_child(const child_setup& setup,
+                          const std::function<void()>& body) {
+  return run(setup, [&] {
+    try {
+      body();
+    } catch (...) {
+      _exit(98);
+    }
+  });
+}
+
+child_result run_program(const child_setup& setup, const std::string& path,
+                         const std::vector<std::string>& arguments) {
+  // Built before the fork: the child only calls exec.
+  std::vector<std::string> argv_text{path};
+  argv_text.insert(argv_text.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& text : argv_text) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env_text = setup.environment;
+  std::vector<char*> envp;
+  for (char** at = environ; *at != nullptr; ++at) envp.push_back(*at);
+  for (std::string& text : env_text) envp.push_back(text.data());
+  envp.push_back(nullptr);
+
+  return run(setup, [&] {
+    execve(path.c_str(), argv.data(), envp.data());
+    _exit(127);
+  });
+}
+
+}  // namespace listdemo::testing

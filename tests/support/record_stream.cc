@@ -1,0 +1,55 @@
+#include "tests/support/record_stream.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
+
+namespace listdemo::testing {
+
+record_stream::record_stream() {
+  int pair[2];
+  if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
+    throw std::runtime_error("socketpair failed");
+  }
+  reader_ = pair[0];
+  stream_ = fdopen(pair[1], "w");
+  if (stream_ == nullptr) throw std::runtime_error("fdopen failed");
+  std::setvbuf(stream_, nullptr, _IONBF, 0);
+}
+
+record_stream::~record_stream() {
+  std::fclose(stream_);
+  ::close(reader_);
+}
+
+std::vector<std::string> record_stream::take_writes() {
+  std::vector<std::string> writes;
+  char record[65536];
+  ssize_t got;
+  while ((got = recv(reader_, record, sizeof record, MSG_DONTWAIT)) > 0) {
+    writes.emplace_back(record, static_cast<std::size_t>(got));
+  }
+  return writes;
+}
+
+void record_stream::refuse_writes() {
+  std::signal(SIGPIPE, SIG_IGN);
+  shutdown(fileno(stream_), SHUT_WR);
+}
+
+std::FILE* open_full_device() {
+  std::FILE* stream = std::fopen("/dev/full", "w");
+  if (stream == nullptr) throw std::runtime_error("fopen /dev/full failed");
+  std::setvbuf(stream, nullptr, _IONBF, 0);
+  return stream;
+}
+
+std::string joined(const std::vector<std::string>& writes) {
+  std::string all;
+  for (const std::string& write : writes) all += write;
+  return all;
+}
+
+}  // namespace listdemo::testing

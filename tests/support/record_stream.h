@@ -1,0 +1,40 @@
+// A stdio stream on a SOCK_SEQPACKET socket: every write call on it arrives
+// as one record, so a test sees exactly how the bytes were handed over.
+#ifndef LISTDEMO_TESTS_SUPPORT_RECORD_STREAM_H
+#define LISTDEMO_TESTS_SUPPORT_RECORD_STREAM_H
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace listdemo::testing {
+
+class record_stream {
+ public:
+  record_stream();  // unbuffered, as the standard files are made
+  ~record_stream();
+  record_stream(const record_stream&) = delete;
+  record_stream& operator=(const record_stream&) = delete;
+
+  std::FILE* stream() const { return stream_; }
+
+  // The records written since the last call, in order.
+  std::vector<std::string> take_writes();
+
+  // Makes every later write fail (EPIPE; SIGPIPE is ignored).
+  void refuse_writes();
+
+ private:
+  std::FILE* stream_ = nullptr;
+  int reader_ = -1;
+};
+
+// A stdio stream on /dev/full, unbuffered: every write fails with ENOSPC.
+std::FILE* open_full_device();
+
+// Concatenates records.
+std::string joined(const std::vector<std::string>& writes);
+
+}  // namespace listdemo::testing
+
+#endif  // LISTDEMO_TESTS_SUPPORT_RECORD_STREAM_H

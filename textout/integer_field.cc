@@ -1,0 +1,88 @@
+#include "textout/integer_field.h"
+
+#include <cassert>
+#include <cstring>
+
+#include "textout/standard_files.h"
+#include "textout/text_output.h"
+
+namespace listdemo {
+
+std::int32_t default_width = 11;
+std::int32_t default_base = 10;
+
+namespace {
+
+// "00" "01" ... "99": two decimal digits per division halves the divisions.
+constexpr auto digit_pairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+constexpr char digit_chars[] = "0123456789ABCDEF";
+
+// Each writer puts its digits just before `end`, least significant first,
+// and returns where they begin.
+char* write_decimal(char* end, std::uint32_t value) {
+  while (value >= 100) {
+    end -= 2;
+    std::memcpy(end, &digit_pairs[2 * (value % 100)], 2);
+    value /= 100;
+  }
+  if (value >= 10) {
+    end -= 2;
+    std::memcpy(end, &digit_pairs[2 * value], 2);
+  } else {
+    *--end = static_cast<char>('0' + value);
+  }
+  return end;
+}
+
+char* write_digits(char* end, std::uint32_t value, std::uint32_t base) {
+  do {
+    *--end = digit_chars[value % base];
+    value /= base;
+  } while (value != 0);
+  return end;
+}
+
+}  // namespace
+
+std::string_view build_integer_field(field_buffer& buffer, std::int32_t item,
+                                     int width, int base) {
+  assert(width >= 0 && width <= max_field_width);
+  assert(base >= 2 && base <= 16);
+  char* const end = buffer.data() + buffer.size();
+  // Unsigned negation: the magnitude of -2147483648 is 2147483648.
+  const std::uint32_t magnitude =
+      item < 0 ? 0U - static_cast<std::uint32_t>(item)
+               : static_cast<std::uint32_t>(item);
+  char* first;
+  if (base == 10) {
+    first = write_decimal(end, magnitude);
+  } else {
+    *(end - 1) = '#';
+    first = write_digits(end - 1, magnitude, static_cast<std::uint32_t>(base));
+    *--first = '#';
+    first = write_decimal(first, static_cast<std::uint32_t>(base));
+  }
+  if (item < 0) *--first = '-';
+  const auto length = end - first;
+  if (length < width) {
+    char* const padded = end - width;
+    std::memset(padded, ' ', static_cast<std::size_t>(first - padded));
+    first = padded;
+  }
+  return {first, static_cast<std::size_t>(end - first)};
+}
+
+void put(std::int32_t item, std::int32_t width, std::int32_t base) {
+  field_buffer buffer;
+  put(current_output, build_integer_field(buffer, item, width, base));
+}
+
+}  // namespace listdemo

@@ -1,0 +1,34 @@
+// 32-bit integers written as right-aligned fields.
+#ifndef LISTDEMO_TEXTOUT_INTEGER_FIELD_H
+#define LISTDEMO_TEXTOUT_INTEGER_FIELD_H
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace listdemo {
+
+// What a field takes when the caller names no width or base. 11 is the
+// length of "-2147483648", so every value fits without touching the next.
+extern std::int32_t default_width;
+extern std::int32_t default_base;
+
+// The widest field a caller may ask for; the longest text of a 32-bit value,
+// in base 2 with its sign and base marks, is 36 characters.
+inline constexpr int max_field_width = 255;
+using field_buffer = std::array<char, max_field_width>;
+
+// Builds the field of `item` at the end of `buffer` and returns it: blanks,
+// then the text, at least `width` characters and never cut. Base 10 is the
+// plain decimal text; other bases are written as base#digits#, such as
+// 16#FF#. The caller keeps `width` within 0..255 and `base` within 2..16.
+std::string_view build_integer_field(field_buffer& buffer, std::int32_t item,
+                                     int width, int base);
+
+// Writes the field of `item` to current_output as one block.
+void put(std::int32_t item, std::int32_t width = default_width,
+         std::int32_t base = default_base);
+
+}  // namespace listdemo
+
+#endif  // LISTDEMO_TEXTOUT_INTEGER_FIELD_H

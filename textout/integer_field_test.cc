@@ -1,0 +1,114 @@
+#include "textout/integer_field.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "tests/support/record_stream.h"
+#include "textout/standard_files.h"
+
+namespace listdemo {
+namespace {
+
+struct field_case {
+  std::int32_t item;
+  int width;
+  int base;
+  std::string field;
+};
+
+const field_case field_cases[] = {
+    // The fields of the demonstration.
+    {37, 11, 10, "         37"},
+    {27, 11, 10, "         27"},
+    {4, 11, 10, "          4"},
+    // Signs and zero.
+    {-37, 11, 10, "        -37"},
+    {0, 11, 10, "          0"},
+    // Extremes: only a ten-digit negative value fills width 11.
+    {INT32_MIN, 11, 10, "-2147483648"},
+    {INT32_MAX, 11, 10, " 2147483647"},
+    {-1000000000, 11, 10, "-1000000000"},
+    {-999999999, 11, 10, " -999999999"},
+    // Never cut to the width.
+    {123456, 3, 10, "123456"},
+    {-5, 1, 10, "-5"},
+    {-5, 2, 10, "-5"},
+    {-5, 3, 10, " -5"},
+    // Width 0 is the text alone.
+    {0, 0, 10, "0"},
+    {-37, 0, 10, "-37"},
+    {INT32_MAX, 0, 10, "2147483647"},
+    {INT32_MIN, 0, 10, "-2147483648"},
+    // Every length of the two-digits-at-a-time decimal path.
+    {9, 0, 10, "9"},
+    {10, 0, 10, "10"},
+    {99, 0, 10, "99"},
+    {100, 0, 10, "100"},
+    {1000, 0, 10, "1000"},
+    {10001, 0, 10, "10001"},
+    // Other bases: base#digits#, the sign before the base.
+    {255, 0, 16, "16#FF#"},
+    {-255, 0, 16, "-16#FF#"},
+    {255, 9, 16, "   16#FF#"},
+    {0, 0, 2, "2#0#"},
+    {5, 0, 2, "2#101#"},
+    {INT32_MIN, 0, 2, "-2#10000000000000000000000000000000#"},
+    {INT32_MIN, 0, 16, "-16#80000000#"},
+    {INT32_MAX, 0, 16, "16#7FFFFFFF#"},
+    {-1, 0, 3, "-3#1#"},
+    {35, 0, 12, "12#2B#"},
+    // The widest field a caller may ask for.
+    {7, 255, 10, std::string(254, ' ') + "7"},
+};
+
+TEST(IntegerFieldTest, BuildsEachFieldExactly) {
+  for (const field_case& c : field_cases) {
+    field_buffer buffer;
+    EXPECT_EQ(build_integer_field(buffer, c.item, c.width, c.base),
+              c.field)
+        << "item " << c.item << " width " << c.width << " base " << c.base;
+  }
+}
+
+// The put of a field goes to current_output, in one block write, and takes
+// the defaults as they stand at the time of the call.
+class IntegerFieldPutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    file_.stream = output_.stream();
+    file_.mode = file_mode::out_file;
+    saved_output_ = current_output;
+    current_output = &file_;
+  }
+  void TearDown() override {
+    current_output = saved_output_;
+    default_width = 11;
+    default_base = 10;
+  }
+
+  testing::record_stream output_;
+  text_file file_;
+  text_file* saved_output_ = nullptr;
+};
+
+TEST_F(IntegerFieldPutTest, WritesOneBlockAndAdvancesTheColumn) {
+  put(37);
+  put(INT32_MIN);
+  EXPECT_EQ(output_.take_writes(),
+            (std::vector<std::string>{"         37", "-2147483648"}));
+  EXPECT_EQ(file_.col, 23);
+}
+
+TEST_F(IntegerFieldPutTest, DefaultsAreReadAtEachCall) {
+  default_width = 4;
+  put(5);
+  default_base = 16;
+  put(255, 0);
+  EXPECT_EQ(output_.take_writes(),
+            (std::vector<std::string>{"   5", "16#FF#"}));
+}
+
+}  // namespace
+}  // namespace listdemo

@@ -1,0 +1,43 @@
+#include "textout/text_output.h"
+
+#include "frame/named_error.h"
+#include "textout/standard_files.h"
+
+namespace listdemo {
+
+namespace {
+constexpr int line_feed = 10;
+}  // namespace
+
+void put(text_file* file, std::string_view text) {
+  if (file == nullptr) raise(status_error, "s-fileio:187");
+  if (text.empty()) return;
+  write_buf(file, text.data(), text.size());
+  file->col += static_cast<std::int32_t>(text.size());
+}
+
+void put(std::string_view text) { put(current_output, text); }
+
+void new_line(text_file* file, std::int32_t spacing) {
+  if (spacing < 1) raise(constraint_error, "a-textio:901 explicit raise");
+  if (file == nullptr) raise(status_error, "s-fileio:187");
+  for (std::int32_t i = 0; i < spacing; ++i) putc(line_feed, file);
+  file->col = 1;
+}
+
+void new_line(std::int32_t spacing) { new_line(current_output, spacing); }
+
+void terminate_line(text_file* file) {
+  if (file == nullptr) raise(status_error, "s-fileio:163");
+  if (file->mode == file_mode::in_file) return;
+  if (file->col != 1) new_line(file, 1);
+}
+
+void close(text_file* file) {
+  if (file == nullptr) raise(status_error, "s-fileio:163");
+  if (file == current_output) current_output = nullptr;
+  terminate_line(file);
+  remove_open_file(file);
+}
+
+}  // namespace listdemo
