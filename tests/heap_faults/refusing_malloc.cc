@@ -1,0 +1,47 @@
+// Linked into a test build of the program with -Wl,--wrap=malloc and
+// -static, so that every heap request of the process, the C++ runtime's
+// own included, passes here first.
+//
+// LISTDEMO_REFUSE_CELL=N refuses the Nth request for a cell-sized block;
+// LISTDEMO_REFUSE_LATER=1 then refuses every request after it as well.
+#include <cstddef>
+#include <cstdlib>
+
+#include "demo/cell.h"
+
+namespace {
+
+struct refusal_plan {
+  long refused_cell = 0;  // 0: refuse nothing
+  bool refuse_later = false;
+};
+
+refusal_plan read_plan() {
+  refusal_plan plan;
+  if (const char* cell = std::getenv("LISTDEMO_REFUSE_CELL")) {
+    plan.refused_cell = std::strtol(cell, nullptr, 10);
+  }
+  if (const char* later = std::getenv("LISTDEMO_REFUSE_LATER")) {
+    plan.refuse_later = *later == '1';
+  }
+  return plan;
+}
+
+long cell_requests = 0;
+bool refusing_everything = false;
+
+}  // namespace
+
+// The names are the linker's: --wrap sends malloc here and the original to
+// __real_malloc.
+extern "C" void* __real_malloc(std::size_t size);  // NOLINT(bugprone-reserved-identifier)
+
+extern "C" void* __wrap_malloc(std::size_t size) {  // NOLINT(bugprone-reserved-identifier)
+  static const refusal_plan plan = read_plan();
+  if (refusing_everything) return nullptr;
+  if (size == sizeof(listdemo::cell) && ++cell_requests == plan.refused_cell) {
+    refusing_everything = plan.refuse_later;
+    return nullptr;
+  }
+  return __real_malloc(size);
+}
