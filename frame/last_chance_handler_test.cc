@@ -43,10 +43,10 @@ TEST(LastChanceHandlerTest, ShutsDownThenReportsEachErrorExactly) {
     child_setup setup;
     setup.err = output_kind::same_as_out;
     const auto result = run_in_child(setup, [&] {
-          start_up();
-          put("partial");
-          last_chance_handler(error_occurrence(c.id, c.message));
-        });
+      start_up();
+      put("partial");
+      last_chance_handler(error_occurrence(c.id, c.message));
+    });
     writes expected{"partial", "\n"};
     for (const std::string& w : one_write_per_character(c.report)) {
       expected.push_back(w);
@@ -66,8 +66,8 @@ TEST(LastChanceHandlerTest, FailedShutDownIsReportedInsteadOfTheError) {
   });
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.out.writes, (writes{"unfinished"}));
-  EXPECT_EQ(result.err.writes,
-            one_write_per_character("\nraised PROGRAM_ERROR : a-textio:1194\n"));
+  EXPECT_EQ(result.err.writes, one_write_per_character(
+                                   "\nraised PROGRAM_ERROR : a-textio:1194\n"));
 }
 
 TEST(LastChanceHandlerTest, AfterShutDownOnlyTheReportIsWritten) {
@@ -86,9 +86,9 @@ TEST(LastChanceHandlerTest, LostReportStillEndsWithStatusOne) {
   child_setup setup;
   setup.err = output_kind::closed;
   const auto result = run_in_child(setup, [] {
-        start_up();
-        last_chance_handler(error_occurrence(storage_error, "heap exhausted"));
-      });
+    start_up();
+    last_chance_handler(error_occurrence(storage_error, "heap exhausted"));
+  });
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_TRUE(result.out.writes.empty());
 }

@@ -31,8 +31,8 @@ TEST(NamedErrorTest, FullNames) {
 // them; renaming the namespace must not leave the reports behind.
 TEST(NamedErrorTest, RootNameIsTheNamespaceUpperCased) {
   int status = 0;
-  char* demangled =
-      abi::__cxa_demangle(typeid(named_error).name(), nullptr, nullptr, &status);
+  char* demangled = abi::__cxa_demangle(typeid(named_error).name(), nullptr,
+                                        nullptr, &status);
   ASSERT_EQ(status, 0);
   std::string name(demangled);
   std::free(demangled);

@@ -14,7 +14,8 @@ const std::string program = HEAP_FAULTS_PROGRAM_PATH;
 const std::string storage_report = "\nraised STORAGE_ERROR : heap exhausted\n";
 
 const std::string line_1 = demo_writes[0] + "\n";
-const std::string line_2 = demo_writes[2] + demo_writes[3] + demo_writes[4] + "\n";
+const std::string line_2 =
+    demo_writes[2] + demo_writes[3] + demo_writes[4] + "\n";
 
 TEST(HeapRefusalTest, UnrefusedBuildIsTheSameProgram) {
   const child_result result = run_program({}, program);

@@ -61,8 +61,7 @@ TEST(ListDemoRunTest, OutputToARegularFileIsTheSameBytes) {
 // line was started, so shut-down writes nothing and the device error is
 // what is reported.
 TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
-  const output_kind refusing[] = {output_kind::full_device,
-                                  output_kind::closed,
+  const output_kind refusing[] = {output_kind::full_device, output_kind::closed,
                                   output_kind::pipe_without_reader};
   for (output_kind kind : refusing) {
     child_setup setup;
@@ -135,9 +134,9 @@ TEST(ListDemoRunTest, NamedRefusalPoints) {
     long limit;
     const std::string& report;
   } cases[] = {
-      {0, device_report},            // no byte allowed
-      {125, program_error_report},   // refused from the first field of line 2
-      {263, program_error_report},   // only the final line end refused
+      {0, device_report},           // no byte allowed
+      {125, program_error_report},  // refused from the first field of line 2
+      {263, program_error_report},  // only the final line end refused
   };
   for (const auto& c : cases) {
     child_setup setup;

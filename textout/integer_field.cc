@@ -58,9 +58,9 @@ std::string_view build_integer_field(field_buffer& buffer, std::int32_t item,
   assert(base >= 2 && base <= 16);
   char* const end = buffer.data() + buffer.size();
   // Unsigned negation: the magnitude of -2147483648 is 2147483648.
-  const std::uint32_t magnitude =
-      item < 0 ? 0U - static_cast<std::uint32_t>(item)
-               : static_cast<std::uint32_t>(item);
+  const std::uint32_t magnitude = item < 0
+                                      ? 0U - static_cast<std::uint32_t>(item)
+                                      : static_cast<std::uint32_t>(item);
   char* first;
   if (base == 10) {
     first = write_decimal(end, magnitude);

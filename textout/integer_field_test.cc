@@ -66,8 +66,7 @@ const field_case field_cases[] = {
 TEST(IntegerFieldTest, BuildsEachFieldExactly) {
   for (const field_case& c : field_cases) {
     field_buffer buffer;
-    EXPECT_EQ(build_integer_field(buffer, c.item, c.width, c.base),
-              c.field)
+    EXPECT_EQ(build_integer_field(buffer, c.item, c.width, c.base), c.field)
         << "item " << c.item << " width " << c.width << " base " << c.base;
   }
 }

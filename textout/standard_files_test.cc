@@ -48,9 +48,8 @@ TEST(InitTextOutputTest, PreparesTheThreeStandardFiles) {
         standard_input.stream == stdin &&
         standard_output.mode == file_mode::out_file &&
         standard_error.mode == file_mode::out_file &&
-        standard_input.mode == file_mode::in_file &&
-        standard_output.col == 1 && standard_error.col == 1 &&
-        standard_input.col == 1;
+        standard_input.mode == file_mode::in_file && standard_output.col == 1 &&
+        standard_error.col == 1 && standard_input.col == 1;
     if (!ready) _exit(1);
     // _exit flushes nothing: these arrive only if the streams are unbuffered.
     put(&standard_output, "out");

@@ -46,8 +46,7 @@ TEST(TextFileTest, EachWriteIsOnePlatformCall) {
   const char block[] = "a block with a\nline feed";
   write_buf(&file, block, std::strlen(block));
   putc('\n', &file);
-  EXPECT_EQ(output.take_writes(),
-            (std::vector<std::string>{block, "\n"}));
+  EXPECT_EQ(output.take_writes(), (std::vector<std::string>{block, "\n"}));
 }
 
 }  // namespace

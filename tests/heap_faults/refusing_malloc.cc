@@ -34,9 +34,11 @@ bool refusing_everything = false;
 
 // The names are the linker's: --wrap sends malloc here and the original to
 // __real_malloc.
-extern "C" void* __real_malloc(std::size_t size);  // NOLINT(bugprone-reserved-identifier)
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" void* __real_malloc(std::size_t size);
 
-extern "C" void* __wrap_malloc(std::size_t size) {  // NOLINT(bugprone-reserved-identifier)
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" void* __wrap_malloc(std::size_t size) {
   static const refusal_plan plan = read_plan();
   if (refusing_everything) return nullptr;
   if (size == sizeof(listdemo::cell) && ++cell_requests == plan.refused_cell) {

@@ -23,9 +23,9 @@ namespace {
 // The parent's side of one child stream.
 struct stream_end {
   output_kind kind = output_kind::closed;
-  int reader = -1;          // records: the parent's end of the socket
-  int child_fd = -1;        // what the child gets as its descriptor
-  std::string file_path;    // file: where the bytes land
+  int reader = -1;        // records: the parent's end of the socket
+  int child_fd = -1;      // what the child gets as its descriptor
+  std::string file_path;  // file: where the bytes land
 };
 
 stream_end prepare_output(output_kind kind) {

@@ -18,9 +18,8 @@ template <typename Operation>
   } catch (const error_occurrence& error) {
     if (&error.id() != &id || std::strcmp(error.message(), message) != 0) {
       return ::testing::AssertionFailure()
-             << "raised " << error.id().full_name() << " : "
-             << error.message() << ", expected " << id.full_name() << " : "
-             << message;
+             << "raised " << error.id().full_name() << " : " << error.message()
+             << ", expected " << id.full_name() << " : " << message;
     }
     return ::testing::AssertionSuccess();
   }
