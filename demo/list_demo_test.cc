@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "demo/cell.h"
+#include "tests/demo_output.h"
 #include "tests/support/record_stream.h"
 #include "textout/standard_files.h"
 
@@ -27,21 +30,9 @@ TEST(ListDemoTest, WritesTheDemonstrationOneCallPerTextAndLineEnd) {
   list_demo();
   current_output = saved;
 
-  const std::vector<std::string> expected{
-      "A linked list with two nodes will be created, and then a third node "
-      "will be inserted at the end",
-      "\n",
-      " Here's the two element list ",
-      "         37",
-      "         27",
-      "\n",
-      " Here's the list with the newest cell at the end of the list",
-      "         37",
-      "         27",
-      "          4",
-      "\n",
-      "The program has ended",  // left unfinished: closing ends it
-  };
+  // All but the last line end, which only closing the output writes.
+  const std::vector<std::string> expected(testing::demo_writes.begin(),
+                                          testing::demo_writes.end() - 1);
   EXPECT_EQ(output.take_writes(), expected);
   EXPECT_EQ(file.col, 22);
 }
