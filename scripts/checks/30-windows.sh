@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# The same program cross-built for 64-bit Windows with mingw-w64, and its
+# unit and whole-process tests run under Wine. The build also makes the
+# Wine prefix (build/windows/wine) on its first run.
+set -euo pipefail
+cmake --preset windows -DBUILD_TESTING=ON
+cmake --build --preset windows -j "$(nproc)"
+ctest --preset windows -j "$(nproc)"
+# Wine's server outlives the last program by a few seconds: wait for it
+# rather than leave it running.
+WINEPREFIX="$PWD/build/windows/wine" wineserver --wait
