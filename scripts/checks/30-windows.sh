@@ -5,7 +5,9 @@
 set -euo pipefail
 cmake --preset windows -DBUILD_TESTING=ON
 cmake --build --preset windows -j "$(nproc)"
+
+# Wine's server outlives the last test by a few seconds: stop it, however
+# the tests end, rather than leave it running.
+export WINEPREFIX="$PWD/build/windows/wine"
+trap 'wineserver --kill 2>/dev/null || true; wineserver --wait' EXIT
 ctest --preset windows -j "$(nproc)"
-# Wine's server outlives the last program by a few seconds: wait for it
-# rather than leave it running.
-WINEPREFIX="$PWD/build/windows/wine" wineserver --wait
