@@ -1,7 +1,16 @@
 # How the shipped program is linked. Kept in one place: this is where
 # platforms and build kinds differ.
+if(WIN32)
+  set(static_pie_default OFF)  # Windows has no -static-pie
+else()
+  set(static_pie_default ON)
+endif()
 option(LISTDEMO_STATIC_PIE
-  "Link list_demo as one static, position-independent file" ON)
+  "Link list_demo as one static, position-independent file"
+  ${static_pie_default})
+if(WIN32 AND LISTDEMO_STATIC_PIE)
+  message(FATAL_ERROR "LISTDEMO_STATIC_PIE is for ELF platforms; turn it off for Windows")
+endif()
 
 function(link_shipped_program target)
   if(LISTDEMO_STATIC_PIE)
@@ -10,5 +19,11 @@ function(link_shipped_program target)
     # applied, and the stack never executes.
     target_link_options(${target} PRIVATE
       -static-pie -Wl,-z,relro,-z,now,-z,noexecstack)
+  elseif(WIN32)
+    # One self-contained .exe: the C++ runtime and its threads are linked
+    # in, so only Windows' own DLLs are loaded. Relocatable anywhere in a
+    # 64-bit address space, and data never executes.
+    target_link_options(${target} PRIVATE
+      -static -Wl,--dynamicbase,--high-entropy-va,--nxcompat)
   endif()
 endfunction()

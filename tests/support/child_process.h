@@ -1,5 +1,7 @@
 // Runs code or a program in a child process whose standard files are real
 // operating-system objects chosen by the test, and captures what it wrote.
+// On Windows (child_process_windows.cc) only programs can be run, with no
+// file-size limit; the full device is Linux's own, reached through Wine.
 #ifndef LISTDEMO_TESTS_SUPPORT_CHILD_PROCESS_H
 #define LISTDEMO_TESTS_SUPPORT_CHILD_PROCESS_H
 
@@ -10,16 +12,18 @@
 namespace listdemo::testing {
 
 enum class input_kind {
-  dev_null,  // empty
-  endless,   // /dev/zero: never runs dry
+  dev_null,  // empty (NUL on Windows)
+  endless,   // /dev/zero; on Windows a pipe whose writer stays open
   closed,    // descriptor 0 not open
 };
 
 enum class output_kind {
-  records,              // a SOCK_SEQPACKET socket: one record per write call
+  records,              // one record per write call: a SOCK_SEQPACKET
+                        // socket, on Windows a message-mode pipe
   file,                 // a regular file, optionally under RLIMIT_FSIZE
   full_device,          // /dev/full: every write fails with ENOSPC
   closed,               // descriptor not open: every write fails with EBADF
+                        // (on Windows: no handle at all)
   pipe_without_reader,  // EPIPE, with SIGPIPE ignored
   same_as_out,          // standard error only: shares standard output's
                         // descriptor, so the order of the two shows
@@ -30,6 +34,7 @@ struct child_setup {
   output_kind out = output_kind::records;
   output_kind err = output_kind::records;
   // RLIMIT_FSIZE for the child, with SIGXFSZ ignored; negative for none.
+  // POSIX only.
   long file_size_limit = -1;
   // Extra "NAME=value" entries for a program's environment.
   std::vector<std::string> environment;
@@ -48,10 +53,12 @@ struct child_result {
 };
 
 // Forks; the child runs `body` and then _exits with 0 (98 if body throws).
+// POSIX only: tests that use it are added with add_forked_child_tests.
 child_result run_in_child(const child_setup& setup,
                           const std::function<void()>& body);
 
-// Forks and executes `path` with `arguments` (argv[0] is `path`).
+// Starts the program `path` with `arguments` (argv[0] is `path`): fork and
+// exec, or on Windows CreateProcess.
 child_result run_program(const child_setup& setup, const std::string& path,
                          const std::vector<std::string>& arguments = {});
 

@@ -1,5 +1,6 @@
-// A stdio stream on a SOCK_SEQPACKET socket: every write call on it arrives
-// as one record, so a test sees exactly how the bytes were handed over.
+// A stdio stream on a SOCK_SEQPACKET socket (on Windows, a binary stream on
+// a message-mode pipe): every write call on it arrives as one record, so a
+// test sees exactly how the bytes were handed over.
 #ifndef LISTDEMO_TESTS_SUPPORT_RECORD_STREAM_H
 #define LISTDEMO_TESTS_SUPPORT_RECORD_STREAM_H
 
@@ -30,10 +31,15 @@ class record_stream {
 };
 
 // A stdio stream on /dev/full, unbuffered: every write fails with ENOSPC.
+// On Windows, Linux's own device reached through Wine's drive Z:.
 std::FILE* open_full_device();
 
 // Concatenates records.
-std::string joined(const std::vector<std::string>& writes);
+inline std::string joined(const std::vector<std::string>& writes) {
+  std::string all;
+  for (const std::string& write : writes) all += write;
+  return all;
+}
 
 }  // namespace listdemo::testing
 

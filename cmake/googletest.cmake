@@ -1,0 +1,17 @@
+# Where GoogleTest comes from. A native build uses the installed package; a
+# cross build compiles Debian's googletest source package with the project's
+# own compiler, since the installed libraries are for the build machine.
+if(CMAKE_CROSSCOMPILING)
+  set(LISTDEMO_GOOGLETEST_SOURCE /usr/src/googletest
+      CACHE PATH "GoogleTest sources for a cross build")
+  if(EXISTS ${LISTDEMO_GOOGLETEST_SOURCE}/CMakeLists.txt)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    # SYSTEM: its headers are third-party code, left out of -Werror.
+    add_subdirectory(${LISTDEMO_GOOGLETEST_SOURCE}
+                     ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    set(GTest_FOUND TRUE)
+  endif()
+else()
+  find_package(GTest)
+endif()
