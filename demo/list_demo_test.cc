@@ -27,9 +27,11 @@ TEST(ListDemoTest, WritesTheDemonstrationOneCallPerTextAndLineEnd) {
   list_demo();
   current_output = saved;
 
-  const std::vector<std::string> expected{
+  const char announcement[] =
       "A linked list with two nodes will be created, and then a third node "
-      "will be inserted at the end",
+      "will be inserted at the end";
+  const std::vector<std::string> expected{
+      announcement,
       "\n",
       " Here's the two element list ",
       "         37",
