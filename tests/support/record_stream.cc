@@ -55,10 +55,4 @@ std::FILE* open_full_device() {
   return stream;
 }
 
-std::string joined(const std::vector<std::string>& writes) {
-  std::string all;
-  for (const std::string& write : writes) all += write;
-  return all;
-}
-
 }  // namespace listdemo::testing

@@ -32,9 +32,6 @@ class record_stream {
 // A stdio stream on /dev/full, unbuffered: every write fails with ENOSPC.
 std::FILE* open_full_device();
 
-// Concatenates records.
-std::string joined(const std::vector<std::string>& writes);
-
 }  // namespace listdemo::testing
 
 #endif  // LISTDEMO_TESTS_SUPPORT_RECORD_STREAM_H
