@@ -33,10 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::string expected =
       listdemo::testing::expected_integer_field(item, width, base);
   if (!inside || field != expected) {
-    std::fprintf(stderr,
-                 "item %d width %d base %d: \"%.*s\", expected \"%s\"\n", item,
-                 width, base, static_cast<int>(field.size()), field.data(),
-                 expected.c_str());
+    // Whether the message gets out or not, the abort is the finding.
+    static_cast<void>(std::fprintf(
+        stderr, "item %d width %d base %d: \"%.*s\", expected \"%s\"\n", item,
+        width, base, static_cast<int>(field.size()), field.data(),
+        expected.c_str()));
     std::abort();
   }
   return 0;
