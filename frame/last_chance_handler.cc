@@ -28,7 +28,8 @@ void last_chance_handler(const error_occurrence& error) {
 
 void to_stderr(const char* text) {
   for (const char* at = text; *at != '\0'; ++at) {
-    std::fputc(static_cast<unsigned char>(*at), stderr);
+    // A refused character is lost: there is nowhere left to say so.
+    static_cast<void>(std::fputc(static_cast<unsigned char>(*at), stderr));
   }
 }
 

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
-#include <csignal>
-
 #include "frame/run_frame.h"
 #include "tests/support/child_process.h"
 #include "textout/text_output.h"
@@ -60,7 +58,6 @@ TEST(LastChanceHandlerTest, FailedShutDownIsReportedInsteadOfTheError) {
   const auto result = run_in_child({}, [] {
     start_up();
     put("unfinished");
-    std::signal(SIGPIPE, SIG_IGN);
     shutdown(1, SHUT_WR);  // the line end that shut-down writes is refused
     last_chance_handler(error_occurrence(device_error, "s-fileio:1083"));
   });

@@ -38,8 +38,10 @@ class named_error {
  public:
   explicit constexpr named_error(const char* full_name)
       : full_name_(full_name) {}
+  // An error is known by its address: there is one object per error.
   named_error(const named_error&) = delete;
   named_error& operator=(const named_error&) = delete;
+  ~named_error() = default;
 
   constexpr const char* full_name() const { return full_name_; }
 

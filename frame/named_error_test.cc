@@ -45,6 +45,7 @@ TEST(NamedErrorTest, RaiseCarriesIdentityAndStaticMessage) {
   static const char message[] = "s-fileio:1083";
   try {
     raise(device_error, message);
+    // cppcheck-suppress unreachableCode ; here for a raise that returns
     FAIL() << "raise returned";
   } catch (const error_occurrence& error) {
     EXPECT_EQ(&error.id(), &device_error);

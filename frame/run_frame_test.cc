@@ -4,7 +4,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 
 #include "frame/named_error.h"
@@ -51,7 +50,6 @@ TEST(ShutDownTest, RefusedLineEndBecomesProgramErrorAndStopsClosing) {
   const auto result = run_in_child({}, [] {
     start_up();
     put("unfinished");
-    std::signal(SIGPIPE, SIG_IGN);
     shutdown(1, SHUT_WR);  // standard output now refuses every write
     try {
       shut_down();

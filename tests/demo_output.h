@@ -7,9 +7,14 @@
 
 namespace listdemo::testing {
 
-inline const std::vector<std::string> demo_writes{
+// Longer than a source line, so written in two pieces; named, so that the
+// list below is one entry per write.
+inline constexpr char demo_announcement[] =
     "A linked list with two nodes will be created, and then a third node "
-    "will be inserted at the end",
+    "will be inserted at the end";
+
+inline const std::vector<std::string> demo_writes{
+    demo_announcement,
     "\n",
     " Here's the two element list ",
     "         37",

@@ -30,12 +30,12 @@ constexpr char digit_chars[] = "0123456789ABCDEF";
 char* write_decimal(char* end, std::uint32_t value) {
   while (value >= 100) {
     end -= 2;
-    std::memcpy(end, &digit_pairs[2 * (value % 100)], 2);
+    std::memcpy(end, &digit_pairs[std::size_t{2} * (value % 100)], 2);
     value /= 100;
   }
   if (value >= 10) {
     end -= 2;
-    std::memcpy(end, &digit_pairs[2 * value], 2);
+    std::memcpy(end, &digit_pairs[std::size_t{2} * value], 2);
   } else {
     *--end = static_cast<char>('0' + value);
   }
@@ -50,6 +50,14 @@ char* write_digits(char* end, std::uint32_t value, std::uint32_t base) {
   return end;
 }
 
+// Any base but 10 is written as base#digits#, such as 16#FF#.
+char* write_based(char* end, std::uint32_t value, std::uint32_t base) {
+  *--end = '#';
+  char* first = write_digits(end, value, base);
+  *--first = '#';
+  return write_decimal(first, base);
+}
+
 }  // namespace
 
 std::string_view build_integer_field(field_buffer& buffer, std::int32_t item,
@@ -61,15 +69,9 @@ std::string_view build_integer_field(field_buffer& buffer, std::int32_t item,
   const std::uint32_t magnitude = item < 0
                                       ? 0U - static_cast<std::uint32_t>(item)
                                       : static_cast<std::uint32_t>(item);
-  char* first;
-  if (base == 10) {
-    first = write_decimal(end, magnitude);
-  } else {
-    *(end - 1) = '#';
-    first = write_digits(end - 1, magnitude, static_cast<std::uint32_t>(base));
-    *--first = '#';
-    first = write_decimal(first, static_cast<std::uint32_t>(base));
-  }
+  char* first = base == 10 ? write_decimal(end, magnitude)
+                           : write_based(end, magnitude,
+                                         static_cast<std::uint32_t>(base));
   if (item < 0) *--first = '-';
   const auto length = end - first;
   if (length < width) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <set>
 #include <string>
 
+#include "tests/support/integer_field_oracle.h"
 #include "tests/support/record_stream.h"
 #include "textout/standard_files.h"
 
@@ -68,6 +70,61 @@ TEST(IntegerFieldTest, BuildsEachFieldExactly) {
     field_buffer buffer;
     EXPECT_EQ(build_integer_field(buffer, c.item, c.width, c.base), c.field)
         << "item " << c.item << " width " << c.width << " base " << c.base;
+  }
+}
+
+// The sweep below trusts the oracle, so the oracle answers to the same
+// hand-written fields first.
+TEST(IntegerFieldTest, OracleAgreesWithEveryHandWrittenField) {
+  for (const field_case& c : field_cases) {
+    EXPECT_EQ(testing::expected_integer_field(c.item, c.width, c.base), c.field)
+        << "item " << c.item << " width " << c.width << " base " << c.base;
+  }
+}
+
+// Where the text of a value changes length in `base`, and the values whose
+// sign or size is special: 0, each power of the base and its neighbours, on
+// both sides of zero, and the ends of the 32-bit range.
+std::set<std::int32_t> edge_values(int base) {
+  std::set<std::int64_t> wide{0,  INT32_MIN, INT32_MIN + 1, INT32_MAX, 37,
+                              27, 4,         -1000000000};
+  for (std::int64_t power = 1; power <= INT32_MAX; power *= base) {
+    for (const std::int64_t near : {power - 1, power, power + 1}) {
+      wide.insert(near);
+      wide.insert(-near);
+    }
+  }
+  std::set<std::int32_t> values;
+  for (const std::int64_t value : wide) {
+    if (value >= INT32_MIN && value <= INT32_MAX) {
+      values.insert(static_cast<std::int32_t>(value));
+    }
+  }
+  return values;
+}
+
+TEST(IntegerFieldTest, EveryWidthAndBaseAgreesWithTheOracle) {
+  int mismatches = 0;
+  for (int base = 2; base <= 16; ++base) {
+    for (const std::int32_t item : edge_values(base)) {
+      for (int width = 0; width <= max_field_width; ++width) {
+        field_buffer buffer;
+        const std::string_view field =
+            build_integer_field(buffer, item, width, base);
+        // The field lies in the caller's buffer: nothing else is written.
+        ASSERT_GE(field.data(), buffer.data());
+        ASSERT_LE(field.data() + field.size(), buffer.data() + buffer.size());
+        const std::string expected =
+            testing::expected_integer_field(item, width, base);
+        if (field != expected) {
+          ADD_FAILURE() << "item " << item << " width " << width << " base "
+                        << base << ": \"" << field << "\", expected \""
+                        << expected << "\"";
+          // A handful says what is wrong; thousands would only bury it.
+          if (++mismatches == 10) return;
+        }
+      }
+    }
   }
 }
 

@@ -28,8 +28,11 @@ void init_text_output() {
 
   // No buffer anywhere: every write leaves the process when it returns, so
   // a failure report on standard error can never overtake earlier output.
-  std::setvbuf(standard_output.stream, nullptr, _IONBF, 0);
-  std::setvbuf(standard_error.stream, nullptr, _IONBF, 0);
+  // setvbuf refuses only a mode it does not know or a buffer it cannot
+  // allocate; asking for no buffer before any I/O is neither, so there is no
+  // failure here to report.
+  static_cast<void>(std::setvbuf(standard_output.stream, nullptr, _IONBF, 0));
+  static_cast<void>(std::setvbuf(standard_error.stream, nullptr, _IONBF, 0));
 }
 
 void add_open_file(text_file* file) {

@@ -14,7 +14,10 @@ using testing::run_in_child;
 TEST(OpenFilesTest, NewestFirstAndUnlinkedFromAnywhere) {
   text_file* const saved = open_files;
   open_files = nullptr;
-  text_file a, b, c, stranger;
+  text_file a;
+  text_file b;
+  text_file c;
+  text_file stranger;
   add_open_file(&a);
   add_open_file(&b);
   add_open_file(&c);

@@ -29,7 +29,7 @@ TEST(TextFileTest, RefusedWritesRaiseDeviceError) {
     EXPECT_EQ(&error.id(), &device_error);
     EXPECT_STREQ(error.message(), "a-textio:1194");
   }
-  std::fclose(full);
+  static_cast<void>(std::fclose(full));
 }
 
 TEST(TextFileTest, EmptyBlockIsNotHandedToTheStream) {
@@ -37,7 +37,7 @@ TEST(TextFileTest, EmptyBlockIsNotHandedToTheStream) {
   std::FILE* full = testing::open_full_device();
   text_file file{full, file_mode::out_file, 1, nullptr};
   EXPECT_NO_THROW(write_buf(&file, "", 0));
-  std::fclose(full);
+  static_cast<void>(std::fclose(full));
 }
 
 TEST(TextFileTest, EachWriteIsOnePlatformCall) {

@@ -29,15 +29,13 @@ class TextOutputTest : public ::testing::Test {
   void TearDown() override {
     current_output = saved_output_;
     open_files = saved_open_files_;
+    if (full_ != nullptr) static_cast<void>(std::fclose(full_));
   }
 
   // Points the file at /dev/full, where every write is refused.
   void refuse_writes() {
     full_ = testing::open_full_device();
     file_.stream = full_;
-  }
-  ~TextOutputTest() override {
-    if (full_ != nullptr) std::fclose(full_);
   }
 
   testing::record_stream output_;

@@ -90,8 +90,9 @@ void install_descriptor(int from, int target) {
 
 void set_up_child(const child_setup& setup, int in_fd, const stream_end& out,
                   const stream_end& err) {
-  signal(SIGPIPE, SIG_IGN);
-  signal(SIGXFSZ, SIG_IGN);
+  // Refused writes must come back as errors, not as signals.
+  if (signal(SIGPIPE, SIG_IGN) == SIG_ERR) _exit(97);
+  if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR) _exit(97);
   if (setup.file_size_limit >= 0) {
     const rlimit limit{static_cast<rlim_t>(setup.file_size_limit),
                        static_cast<rlim_t>(setup.file_size_limit)};
@@ -115,12 +116,14 @@ std::string read_file(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) fail("fopen");
   char chunk[4096];
-  std::size_t got;
+  std::size_t got = 0;
   while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
     bytes.append(chunk, got);
   }
-  std::fclose(file);
-  std::remove(path.c_str());
+  // Read only, so closing cannot lose anything; a file left behind in /tmp
+  // is no reason to fail the test.
+  static_cast<void>(std::fclose(file));
+  static_cast<void>(std::remove(path.c_str()));
   return bytes;
 }
 
@@ -130,7 +133,10 @@ void drain_records(stream_end& out, captured_stream& out_capture,
                    stream_end& err, captured_stream& err_capture) {
   pollfd fds[2] = {{out.reader, POLLIN, 0}, {err.reader, POLLIN, 0}};
   captured_stream* captures[2] = {&out_capture, &err_capture};
-  int open_readers = (out.reader >= 0) + (err.reader >= 0);
+  int open_readers = 0;
+  for (const pollfd& fd : fds) {
+    if (fd.fd >= 0) ++open_readers;
+  }
   while (open_readers > 0) {
     if (poll(fds, 2, -1) < 0) fail("poll");
     for (int i = 0; i < 2; ++i) {
@@ -156,8 +162,7 @@ child_result run(const child_setup& setup,
   const int in_fd = prepare_input(setup.in);
 
   // What the parent has buffered must not be written twice.
-  std::fflush(stdout);
-  std::fflush(stderr);
+  if (std::fflush(stdout) != 0 || std::fflush(stderr) != 0) fail("fflush");
   const pid_t pid = fork();
   if (pid < 0) fail("fork");
   if (pid == 0) {
@@ -200,6 +205,7 @@ child_result run_program(const child_setup& setup, const std::string& path,
   std::vector<std::string> argv_text{path};
   argv_text.insert(argv_text.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(argv_text.size() + 1);
   for (std::string& text : argv_text) argv.push_back(text.data());
   argv.push_back(nullptr);
   std::vector<std::string> env_text = setup.environment;

@@ -16,18 +16,23 @@ record_stream::record_stream() {
   reader_ = pair[0];
   stream_ = fdopen(pair[1], "w");
   if (stream_ == nullptr) throw std::runtime_error("fdopen failed");
-  std::setvbuf(stream_, nullptr, _IONBF, 0);
+  // Buffered, the stream would merge writes and the records would lie.
+  if (std::setvbuf(stream_, nullptr, _IONBF, 0) != 0) {
+    throw std::runtime_error("setvbuf failed");
+  }
 }
 
 record_stream::~record_stream() {
-  std::fclose(stream_);
+  static_cast<void>(std::fclose(stream_));  // unbuffered: nothing to lose
   ::close(reader_);
 }
 
+// Not const: taking the records empties the socket.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 std::vector<std::string> record_stream::take_writes() {
   std::vector<std::string> writes;
   char record[65536];
-  ssize_t got;
+  ssize_t got = 0;
   while ((got = recv(reader_, record, sizeof record, MSG_DONTWAIT)) > 0) {
     writes.emplace_back(record, static_cast<std::size_t>(got));
   }
@@ -35,14 +40,18 @@ std::vector<std::string> record_stream::take_writes() {
 }
 
 void record_stream::refuse_writes() {
-  std::signal(SIGPIPE, SIG_IGN);
+  if (std::signal(SIGPIPE, SIG_IGN) == SIG_ERR) {
+    throw std::runtime_error("signal failed");
+  }
   shutdown(fileno(stream_), SHUT_WR);
 }
 
 std::FILE* open_full_device() {
   std::FILE* stream = std::fopen("/dev/full", "w");
   if (stream == nullptr) throw std::runtime_error("fopen /dev/full failed");
-  std::setvbuf(stream, nullptr, _IONBF, 0);
+  if (std::setvbuf(stream, nullptr, _IONBF, 0) != 0) {
+    throw std::runtime_error("setvbuf failed");
+  }
   return stream;
 }
 

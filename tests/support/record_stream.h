@@ -34,13 +34,6 @@ class record_stream {
 // On Windows, Linux's own device reached through Wine's drive Z:.
 std::FILE* open_full_device();
 
-// Concatenates records.
-inline std::string joined(const std::vector<std::string>& writes) {
-  std::string all;
-  for (const std::string& write : writes) all += write;
-  return all;
-}
-
 }  // namespace listdemo::testing
 
 #endif  // LISTDEMO_TESTS_SUPPORT_RECORD_STREAM_H

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# clang-tidy over every source of the project (program, tests, test support,
+# fuzzer) with the checked-in .clang-tidy; any finding fails the run.
+set -euo pipefail
+# Only the compile commands are needed, from a clang configuration so that
+# clang-tidy reads exactly the flags clang would.
+cmake -S . -B build/analysis -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DLISTDEMO_FUZZ=ON \
+  -DLISTDEMO_STATIC_PIE=OFF >/dev/null
+status=0
+run-clang-tidy-14 -quiet -j "$(nproc)" -p build/analysis \
+  >build/analysis/clang-tidy.log 2>&1 || status=$?
+# The counts of warnings clang-tidy was told to leave alone (third-party
+# headers, unlisted checks) say nothing; everything else is shown.
+sed 's/\x1b\[[0-9;]*m//g' build/analysis/clang-tidy.log |
+  grep -v ' warnings\? generated\.$' || true
+if ((status != 0)); then
+  echo "clang-tidy: findings above"
+  exit "$status"
+fi
+echo "clang-tidy: clean"

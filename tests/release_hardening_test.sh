@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The hardening the release program is built for, read back from the program
+# itself: usage: release_hardening_test.sh PROGRAM COMPILE_COMMANDS_JSON
+set -euo pipefail
+program=$1
+compile_commands=$2
+
+failures=0
+pass() { echo "ok:     $1"; }
+fail() {
+  echo "FAILED: $1"
+  failures=$((failures + 1))
+}
+check() {  # check DESCRIPTION COMMAND...
+  local description=$1
+  shift
+  if "$@"; then pass "$description"; else fail "$description"; fi
+}
+
+header=$(readelf --file-header --wide "$program")
+segments=$(readelf --program-headers --wide "$program")
+dynamic=$(readelf --dynamic --wide "$program")
+
+# Position-independent: loaded at a random address like a shared object.
+check "ELF type DYN" grep -Eq 'Type:[[:space:]]+DYN' <<<"$header"
+check "FLAGS_1 carries PIE" grep -Eq 'FLAGS_1.*[[:space:]]PIE' <<<"$dynamic"
+
+# Full RELRO: relocations are applied at start-up, all of them (BIND_NOW),
+# and the segment holding them is made read-only afterwards.
+check "GNU_RELRO segment" grep -Eq '^[[:space:]]*GNU_RELRO[[:space:]]' <<<"$segments"
+check "BIND_NOW (FLAGS) or NOW (FLAGS_1)" \
+  grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*[[:space:]]NOW' <<<"$dynamic"
+
+# Non-executable stack: the GNU_STACK segment is there (without it some
+# loaders assume an executable stack) and its flags hold no E.
+stack=$(grep -E '^[[:space:]]*GNU_STACK[[:space:]]' <<<"$segments" || true)
+check "GNU_STACK segment" test -n "$stack"
+# The flags are the column before the alignment: RW, or RWE if executable.
+stack_flags=$(awk '{ print $(NF - 1) }' <<<"$stack")
+check "GNU_STACK not executable (flags: ${stack_flags:-none})" \
+  test -n "$stack_flags" -a "${stack_flags//E/}" = "$stack_flags"
+
+# Stack protector: the program's own functions with a buffer on their stack
+# (an integer field's work buffer, at least) check their canary. The C
+# library linked in has its own checks, so only the project's functions
+# count here: those in namespace listdemo.
+protected=$(objdump --disassemble --no-show-raw-insn "$program" | awk '
+  /^[0-9a-f]+ <.*>:$/ { function_name = $2 }
+  /call.*<__stack_chk_fail/ && function_name ~ /^<_ZN8listdemo/ {
+    print function_name
+  }' | sort -u)
+check "the project's own code checks stack canaries (${protected//$'\n'/ })" \
+  test -n "$protected"
+
+# _FORTIFY_SOURCE cannot be seen in this program: its own code makes no call
+# that fortification rewrites (fwrite and fputc have no checked variant, and
+# every memcpy and memset has either a known size or an unknown object), so
+# no __*_chk call appears. What can be checked is that every one of the
+# program's own sources was compiled with it, and with the optimisation it
+# needs to act, and with the stack protector.
+own_commands=$(grep '"command":' "$compile_commands" |
+  grep -E -- '-c [^ ]*/(demo|textout|frame)/[^/ ]*\.cc"' |
+  grep -v '_test\.cc"' || true)
+check "the program's own sources are in the compile commands" \
+  test -n "$own_commands"
+while IFS= read -r command; do
+  source=${command##*-c }
+  source=${source%\",}
+  source=${source%\"}
+  flags_ok=true
+  for wanted in '-D_FORTIFY_SOURCE=[1-3]' '-O[1-3s]' '-fstack-protector-strong'; do
+    grep -Eq -- " ${wanted}( |$)" <<<"$command" || flags_ok=false
+  done
+  check "fortified, optimised, stack-protected: ${source##*/}" $flags_ok
+done <<<"$own_commands"
+
+if ((failures > 0)); then
+  echo "${failures} hardening check(s) failed for ${program}"
+  exit 1
+fi
