@@ -1,5 +1,6 @@
 #include "textout/integer_field.h"
 
+#include <bit>
 #include <cassert>
 #include <cstring>
 
@@ -43,6 +44,17 @@ char* write_decimal(char* end, std::uint32_t value) {
 }
 
 char* write_digits(char* end, std::uint32_t value, std::uint32_t base) {
+  if (std::has_single_bit(base)) {
+    // Bases 2, 4, 8 and 16: each digit is a group of bits, so shifts do the
+    // work of the divisions, which cost several times as much.
+    const int bits_per_digit = std::countr_zero(base);
+    const std::uint32_t digit_mask = base - 1;
+    do {
+      *--end = digit_chars[value & digit_mask];
+      value >>= bits_per_digit;
+    } while (value != 0);
+    return end;
+  }
   do {
     *--end = digit_chars[value % base];
     value /= base;

@@ -61,6 +61,10 @@ const field_case field_cases[] = {
     {INT32_MAX, 0, 16, "16#7FFFFFFF#"},
     {-1, 0, 3, "-3#1#"},
     {35, 0, 12, "12#2B#"},
+    // The power-of-two bases take their digits from bit groups.
+    {255, 0, 4, "4#3333#"},
+    {-8, 0, 8, "-8#10#"},
+    {INT32_MIN, 0, 8, "-8#20000000000#"},
     // The widest field a caller may ask for.
     {7, 255, 10, std::string(254, ' ') + "7"},
 };

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The benchmarks keep building and keep comparing like with like. Nothing
+# here is timed: bench/run does the measuring, by hand, on a quiet machine.
+set -euo pipefail
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)"
+
+# The floors and the peer still write what list_demo writes.
+bench/check_writes build/bench
+
+# One pass over every field case, as a smoke run; the benchmark refuses to
+# start if a rival builds a different field.
+if ! smoke=$(build/bench/bench/integer_field_benchmark --benchmark_min_time=0.0001 2>&1); then
+  echo "$smoke" >&2
+  exit 1
+fi
+
+# Nothing runs at start-up that the program does not need: no iostreams, and
+# no static constructor but the C++ runtime's exception reserve, which the
+# report of a refused heap request relies on.
+symbols=$(nm build/bench/list_demo)
+if grep -q 'ios_base' <<<"$symbols"; then
+  echo "list_demo links iostreams" >&2
+  exit 1
+fi
+constructors=$(grep -o '_GLOBAL__sub_I_.*' <<<"$symbols" | grep -v '^_GLOBAL__sub_I_eh_alloc\.cc$' || true)
+if [[ -n $constructors ]]; then
+  echo "list_demo has static constructors: $constructors" >&2
+  exit 1
+fi
+echo "bench targets built; writes, fields and start-up as expected"
