@@ -1,9 +1,10 @@
-// The real program, run as a whole process, against real refusals by the
-// operating system: a full device, a closed descriptor, a pipe with no
-// reader, a file-size limit.
+// The real program with standard output a regular file under a file-size
+// limit (RLIMIT_FSIZE, SIGXFSZ ignored), so that the operating system
+// refuses from any chosen byte on: part-way through a text, on a line end,
+// or only the line end written at shut-down.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,57 +29,9 @@ std::vector<std::string> characters_of(const std::string& text) {
   return writes;
 }
 
-TEST(ListDemoRunTest, SameThirteenWritesWhateverTheArgumentsAndInput) {
-  const struct {
-    input_kind in;
-    std::vector<std::string> arguments;
-  } cases[] = {
-      {input_kind::dev_null, {}},
-      {input_kind::endless, {"--help", "-v", "", "37"}},
-      {input_kind::closed, {"extra"}},
-  };
-  for (const auto& c : cases) {
-    child_setup setup;
-    setup.in = c.in;
-    const child_result result = run_program(setup, program, c.arguments);
-    EXPECT_EQ(result.exit_status, 0);
-    EXPECT_EQ(result.out.writes, demo_writes);
-    EXPECT_EQ(result.out.bytes.size(), 264U);
-    EXPECT_TRUE(result.err.bytes.empty()) << result.err.bytes;
-  }
-}
-
-TEST(ListDemoRunTest, OutputToARegularFileIsTheSameBytes) {
+TEST(ListDemoSizeLimitTest, LostReportStillEndsWithStatusOne) {
   child_setup setup;
-  setup.out = output_kind::file;
-  const child_result result = run_program(setup, program);
-  EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(result.out.bytes, demo_bytes());
-  EXPECT_TRUE(result.err.bytes.empty());
-}
-
-// Standard output that takes no byte at all: the first text is refused, no
-// line was started, so shut-down writes nothing and the device error is
-// what is reported.
-TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
-  const output_kind refusing[] = {output_kind::full_device, output_kind::closed,
-                                  output_kind::pipe_without_reader};
-  for (output_kind kind : refusing) {
-    child_setup setup;
-    setup.out = kind;
-    const child_result result = run_program(setup, program);
-    EXPECT_EQ(result.exit_status, 1) << static_cast<int>(kind);
-    EXPECT_EQ(result.signal, 0);
-    EXPECT_EQ(result.err.writes, characters_of(device_report));
-  }
-}
-
-TEST(ListDemoRunTest, LostReportStillEndsWithStatusOne) {
-  child_setup setup;
-  setup.out = output_kind::full_device;
   setup.err = output_kind::closed;
-  EXPECT_EQ(run_program(setup, program).exit_status, 1);
-
   setup.out = output_kind::file;
   setup.file_size_limit = 125;
   const child_result result = run_program(setup, program);
@@ -112,7 +65,7 @@ expected_run expected_under_limit(std::size_t limit) {
   return {0, ""};
 }
 
-TEST(ListDemoRunTest, EveryFileSizeLimitGivesAPrefixAndTheRightReport) {
+TEST(ListDemoSizeLimitTest, EveryFileSizeLimitGivesAPrefixAndTheRightReport) {
   for (long limit = 0; limit <= 270; ++limit) {
     SCOPED_TRACE("file size limit " + std::to_string(limit));
     child_setup setup;
@@ -129,7 +82,7 @@ TEST(ListDemoRunTest, EveryFileSizeLimitGivesAPrefixAndTheRightReport) {
 }
 
 // The three limits called out by name, so a failure says which one.
-TEST(ListDemoRunTest, NamedRefusalPoints) {
+TEST(ListDemoSizeLimitTest, NamedRefusalPoints) {
   const struct {
     long limit;
     const std::string& report;
