@@ -23,6 +23,7 @@ constexpr bool text_mode_writes_crlf = LISTDEMO_TEXT_MODE_CRLF;
 // Writes as they arrive, each line end in the platform's text mode.
 std::vector<std::string> delivered(const std::vector<std::string>& writes) {
   std::vector<std::string> arrived;
+  arrived.reserve(writes.size());
   for (const std::string& write : writes) {
     arrived.push_back(write == "\n" && text_mode_writes_crlf ? "\r\n" : write);
   }
@@ -32,6 +33,7 @@ std::vector<std::string> delivered(const std::vector<std::string>& writes) {
 // A report as it arrives: one single-character write per character.
 std::vector<std::string> delivered_report(const std::string& report) {
   std::vector<std::string> characters;
+  characters.reserve(report.size());
   for (char c : report) characters.emplace_back(1, c);
   return delivered(characters);
 }
