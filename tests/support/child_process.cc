@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "tests/support/captured_file.h"
+
 namespace listdemo::testing {
 
 namespace {
@@ -111,22 +113,6 @@ void close_if_open(int fd) {
   if (fd >= 0) ::close(fd);
 }
 
-std::string read_file(const std::string& path) {
-  std::string bytes;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) fail("fopen");
-  char chunk[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-    bytes.append(chunk, got);
-  }
-  // Read only, so closing cannot lose anything; a file left behind in /tmp
-  // is no reason to fail the test.
-  static_cast<void>(std::fclose(file));
-  static_cast<void>(std::remove(path.c_str()));
-  return bytes;
-}
-
 // Drains both record sockets until every writer is gone, so that a chatty
 // child never blocks on a full socket.
 void drain_records(stream_end& out, captured_stream& out_capture,
@@ -181,8 +167,10 @@ child_result run(const child_setup& setup,
   if (waitpid(pid, &status, 0) != pid) fail("waitpid");
   if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
-  if (!out.file_path.empty()) result.out.bytes = read_file(out.file_path);
-  if (!err.file_path.empty()) result.err.bytes = read_file(err.file_path);
+  if (!out.file_path.empty())
+    result.out.bytes = take_captured_file(out.file_path);
+  if (!err.file_path.empty())
+    result.err.bytes = take_captured_file(err.file_path);
   return result;
 }
 

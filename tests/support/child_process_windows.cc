@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/captured_file.h"
 #include "tests/support/child_process.h"
 
 namespace listdemo::testing {
@@ -145,20 +146,6 @@ void drain_records(HANDLE reader, captured_stream& capture) {
   }
 }
 
-std::string read_file(const std::string& path) {
-  std::string bytes;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) fail("fopen");
-  char chunk[4096];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-    bytes.append(chunk, got);
-  }
-  std::fclose(file);
-  DeleteFileA(path.c_str());
-  return bytes;
-}
-
 // One argument as the C runtime's command-line parser will read it back.
 std::string quoted(const std::string& argument) {
   if (!argument.empty() &&
@@ -259,8 +246,10 @@ child_result run_program(const child_setup& setup, const std::string& path,
   close_if_open(err.reader);
   close_if_open(in.writer);
 
-  if (!out.file_path.empty()) result.out.bytes = read_file(out.file_path);
-  if (!err.file_path.empty()) result.err.bytes = read_file(err.file_path);
+  if (!out.file_path.empty())
+    result.out.bytes = take_captured_file(out.file_path);
+  if (!err.file_path.empty())
+    result.err.bytes = take_captured_file(err.file_path);
   return result;
 }
 
