@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "demo/cell.h"
-#include "tests/demo_output.h"
+#include "tests/support/expected_output.h"
 #include "tests/support/record_stream.h"
 #include "textout/standard_files.h"
 
@@ -31,8 +31,8 @@ TEST(ListDemoTest, WritesTheDemonstrationOneCallPerTextAndLineEnd) {
   current_output = saved;
 
   // All but the last line end, which only closing the output writes.
-  const std::vector<std::string> expected(testing::demo_writes.begin(),
-                                          testing::demo_writes.end() - 1);
+  const testing::writes expected(testing::demo_writes.begin(),
+                                 testing::demo_writes.end() - 1);
   EXPECT_EQ(output.take_writes(), expected);
   EXPECT_EQ(file.col, 22);
 }

@@ -5,22 +5,20 @@
 
 #include "frame/run_frame.h"
 #include "tests/support/child_process.h"
+#include "tests/support/expected_output.h"
 #include "textout/text_output.h"
 
 namespace listdemo {
 namespace {
 
 using testing::child_setup;
+using testing::device_report;
+using testing::one_write_per_character;
 using testing::output_kind;
+using testing::program_error_report;
 using testing::run_in_child;
-using writes = std::vector<std::string>;
-
-// Splits a text into its characters, as separate writes.
-writes one_write_per_character(const std::string& text) {
-  writes result;
-  for (char c : text) result.emplace_back(1, c);
-  return result;
-}
+using testing::storage_report;
+using testing::writes;
 
 TEST(LastChanceHandlerTest, ShutsDownThenReportsEachErrorExactly) {
   const struct {
@@ -28,12 +26,10 @@ TEST(LastChanceHandlerTest, ShutsDownThenReportsEachErrorExactly) {
     const char* message;
     std::string report;
   } cases[] = {
-      {storage_error, "heap exhausted",
-       "\nraised STORAGE_ERROR : heap exhausted\n"},
-      {device_error, "s-fileio:1083",
-       "\nraised LISTDEMO.IO_EXCEPTIONS.DEVICE_ERROR : s-fileio:1083\n"},
-      {program_error, "a-textio:1194",
-       "\nraised PROGRAM_ERROR : a-textio:1194\n"},
+      {storage_error, "heap exhausted", storage_report},
+      {device_error, "s-fileio:1083", device_report},
+      {program_error, "a-textio:1194", program_error_report},
+      // Only here: no run reports an error without a message.
       {constraint_error, "", "\nraised CONSTRAINT_ERROR\n"},
   };
   for (const auto& c : cases) {
@@ -63,8 +59,7 @@ TEST(LastChanceHandlerTest, FailedShutDownIsReportedInsteadOfTheError) {
   });
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.out.writes, (writes{"unfinished"}));
-  EXPECT_EQ(result.err.writes, one_write_per_character(
-                                   "\nraised PROGRAM_ERROR : a-textio:1194\n"));
+  EXPECT_EQ(result.err.writes, one_write_per_character(program_error_report));
 }
 
 TEST(LastChanceHandlerTest, AfterShutDownOnlyTheReportIsWritten) {
@@ -76,7 +71,7 @@ TEST(LastChanceHandlerTest, AfterShutDownOnlyTheReportIsWritten) {
   });
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.out.writes, (writes{"x", "\n"}));
-  EXPECT_EQ(result.err.bytes, "\nraised STORAGE_ERROR : heap exhausted\n");
+  EXPECT_EQ(result.err.bytes, storage_report);
 }
 
 TEST(LastChanceHandlerTest, LostReportStillEndsWithStatusOne) {

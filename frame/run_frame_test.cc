@@ -8,6 +8,7 @@
 
 #include "frame/named_error.h"
 #include "tests/support/child_process.h"
+#include "tests/support/expected_output.h"
 #include "textout/standard_files.h"
 #include "textout/text_output.h"
 
@@ -15,7 +16,7 @@ namespace listdemo {
 namespace {
 
 using testing::run_in_child;
-using writes = std::vector<std::string>;
+using testing::writes;
 
 // The process-wide state is once per process, so each case is a child.
 

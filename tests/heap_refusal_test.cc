@@ -4,14 +4,13 @@
 
 #include <string>
 
-#include "tests/demo_output.h"
 #include "tests/support/child_process.h"
+#include "tests/support/expected_output.h"
 
 namespace listdemo::testing {
 namespace {
 
 const std::string program = HEAP_FAULTS_PROGRAM_PATH;
-const std::string storage_report = "\nraised STORAGE_ERROR : heap exhausted\n";
 
 const std::string line_1 = demo_writes[0] + "\n";
 const std::string line_2 =

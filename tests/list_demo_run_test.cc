@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/demo_output.h"
 #include "tests/support/child_process.h"
+#include "tests/support/expected_output.h"
 
 namespace listdemo::testing {
 namespace {
@@ -21,27 +21,13 @@ const std::string program = LIST_DEMO_PATH;
 constexpr bool text_mode_writes_crlf = LISTDEMO_TEXT_MODE_CRLF;
 
 // Writes as they arrive, each line end in the platform's text mode.
-std::vector<std::string> delivered(const std::vector<std::string>& writes) {
-  std::vector<std::string> arrived;
-  arrived.reserve(writes.size());
-  for (const std::string& write : writes) {
+writes delivered(const writes& handed_over) {
+  writes arrived;
+  arrived.reserve(handed_over.size());
+  for (const std::string& write : handed_over) {
     arrived.push_back(write == "\n" && text_mode_writes_crlf ? "\r\n" : write);
   }
   return arrived;
-}
-
-// A report as it arrives: one single-character write per character.
-std::vector<std::string> delivered_report(const std::string& report) {
-  std::vector<std::string> characters;
-  characters.reserve(report.size());
-  for (char c : report) characters.emplace_back(1, c);
-  return delivered(characters);
-}
-
-std::string joined(const std::vector<std::string>& writes) {
-  std::string all;
-  for (const std::string& write : writes) all += write;
-  return all;
 }
 
 const std::size_t demo_size = text_mode_writes_crlf ? 268 : 264;
@@ -80,8 +66,6 @@ TEST(ListDemoRunTest, OutputToARegularFileIsTheSameBytes) {
 // line was started, so shut-down writes nothing and the device error is
 // what is reported.
 TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
-  const std::string report =
-      "\nraised LISTDEMO.IO_EXCEPTIONS.DEVICE_ERROR : s-fileio:1083\n";
   const output_kind refusing[] = {output_kind::full_device, output_kind::closed,
                                   output_kind::pipe_without_reader};
   for (output_kind kind : refusing) {
@@ -90,7 +74,8 @@ TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
     const child_result result = run_program(setup, program);
     EXPECT_EQ(result.exit_status, 1) << static_cast<int>(kind);
     EXPECT_EQ(result.signal, 0);  // a pipe's SIGPIPE is ignored by the test
-    EXPECT_EQ(result.err.writes, delivered_report(report));
+    EXPECT_EQ(result.err.writes,
+              delivered(one_write_per_character(device_report)));
   }
 }
 

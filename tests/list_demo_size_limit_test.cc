@@ -6,28 +6,14 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "tests/demo_output.h"
 #include "tests/support/child_process.h"
+#include "tests/support/expected_output.h"
 
 namespace listdemo::testing {
 namespace {
 
 const std::string program = LIST_DEMO_PATH;
-
-const std::string device_report =
-    "\nraised LISTDEMO.IO_EXCEPTIONS.DEVICE_ERROR : s-fileio:1083\n";
-const std::string line_end_device_report =
-    "\nraised LISTDEMO.IO_EXCEPTIONS.DEVICE_ERROR : a-textio:1194\n";
-const std::string program_error_report =
-    "\nraised PROGRAM_ERROR : a-textio:1194\n";
-
-std::vector<std::string> characters_of(const std::string& text) {
-  std::vector<std::string> writes;
-  for (char c : text) writes.emplace_back(1, c);
-  return writes;
-}
 
 TEST(ListDemoSizeLimitTest, LostReportStillEndsWithStatusOne) {
   child_setup setup;
@@ -77,7 +63,7 @@ TEST(ListDemoSizeLimitTest, EveryFileSizeLimitGivesAPrefixAndTheRightReport) {
     EXPECT_EQ(result.out.bytes,
               demo_bytes().substr(0, static_cast<std::size_t>(limit)));
     EXPECT_EQ(result.exit_status, expected.exit_status);
-    EXPECT_EQ(result.err.writes, characters_of(expected.report));
+    EXPECT_EQ(result.err.writes, one_write_per_character(expected.report));
   }
 }
 

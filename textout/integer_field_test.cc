@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "tests/support/expected_output.h"
 #include "tests/support/integer_field_oracle.h"
 #include "tests/support/record_stream.h"
 #include "textout/standard_files.h"
@@ -157,7 +158,7 @@ TEST_F(IntegerFieldPutTest, WritesOneBlockAndAdvancesTheColumn) {
   put(37);
   put(INT32_MIN);
   EXPECT_EQ(output_.take_writes(),
-            (std::vector<std::string>{"         37", "-2147483648"}));
+            (testing::writes{"         37", "-2147483648"}));
   EXPECT_EQ(file_.col, 23);
 }
 
@@ -166,8 +167,7 @@ TEST_F(IntegerFieldPutTest, DefaultsAreReadAtEachCall) {
   put(5);
   default_base = 16;
   put(255, 0);
-  EXPECT_EQ(output_.take_writes(),
-            (std::vector<std::string>{"   5", "16#FF#"}));
+  EXPECT_EQ(output_.take_writes(), (testing::writes{"   5", "16#FF#"}));
 }
 
 }  // namespace

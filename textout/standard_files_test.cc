@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include "tests/support/child_process.h"
+#include "tests/support/expected_output.h"
 #include "textout/text_output.h"
 
 namespace listdemo {
 namespace {
 
 using testing::run_in_child;
+using testing::writes;
 
 TEST(OpenFilesTest, NewestFirstAndUnlinkedFromAnywhere) {
   text_file* const saved = open_files;
@@ -61,8 +63,8 @@ TEST(InitTextOutputTest, PreparesTheThreeStandardFiles) {
     _exit(0);
   });
   EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(result.out.writes, (std::vector<std::string>{"out", "\n"}));
-  EXPECT_EQ(result.err.writes, (std::vector<std::string>{"err"}));
+  EXPECT_EQ(result.out.writes, (writes{"out", "\n"}));
+  EXPECT_EQ(result.err.writes, (writes{"err"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "frame/named_error.h"
+#include "tests/support/expected_output.h"
 #include "tests/support/record_stream.h"
 
 namespace listdemo {
@@ -46,7 +47,7 @@ TEST(TextFileTest, EachWriteIsOnePlatformCall) {
   const char block[] = "a block with a\nline feed";
   write_buf(&file, block, std::strlen(block));
   putc('\n', &file);
-  EXPECT_EQ(output.take_writes(), (std::vector<std::string>{block, "\n"}));
+  EXPECT_EQ(output.take_writes(), (testing::writes{block, "\n"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "frame/named_error.h"
 #include "tests/support/expect_raise.h"
+#include "tests/support/expected_output.h"
 #include "tests/support/record_stream.h"
 #include "textout/standard_files.h"
 
@@ -11,7 +12,7 @@ namespace listdemo {
 namespace {
 
 using testing::raises;
-using writes = std::vector<std::string>;
+using testing::writes;
 
 // A text file on a record stream, on open_files and current, as the
 // standard output is during a run. Every write call shows as one record.

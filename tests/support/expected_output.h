@@ -1,0 +1,70 @@
+// What the program is expected to write, each fact stated once for every
+// test: the writes of a successful run, the reports of a failed one, and the
+// helpers that turn them into what a test compares.
+#ifndef LISTDEMO_TESTS_SUPPORT_EXPECTED_OUTPUT_H
+#define LISTDEMO_TESTS_SUPPORT_EXPECTED_OUTPUT_H
+
+#include <string>
+#include <vector>
+
+namespace listdemo::testing {
+
+// Bytes as they were handed over, one entry per write call.
+using writes = std::vector<std::string>;
+
+// Longer than a source line, so written in two pieces; named, so that the
+// list below is one entry per write.
+inline constexpr char demo_announcement[] =
+    "A linked list with two nodes will be created, and then a third node "
+    "will be inserted at the end";
+
+// What a successful run hands standard output.
+inline const writes demo_writes{
+    demo_announcement,
+    "\n",
+    " Here's the two element list ",
+    "         37",
+    "         27",
+    "\n",
+    " Here's the list with the newest cell at the end of the list",
+    "         37",
+    "         27",
+    "          4",
+    "\n",
+    "The program has ended",
+    "\n",  // written at shut-down, when standard output is closed
+};
+
+// The reports on standard error, one per way a run can fail, each between
+// two line ends.
+inline const std::string storage_report =
+    "\nraised STORAGE_ERROR : heap exhausted\n";
+inline const std::string device_report =  // a text refused
+    "\nraised LISTDEMO.IO_EXCEPTIONS.DEVICE_ERROR : s-fileio:1083\n";
+inline const std::string line_end_device_report =  // a line end refused
+    "\nraised LISTDEMO.IO_EXCEPTIONS.DEVICE_ERROR : a-textio:1194\n";
+inline const std::string program_error_report =  // shut-down's line end
+    "\nraised PROGRAM_ERROR : a-textio:1194\n";
+
+// All the bytes of `pieces`, in order.
+inline std::string joined(const writes& pieces) {
+  std::string all;
+  for (const std::string& piece : pieces) all += piece;
+  return all;
+}
+
+// The bytes of a successful run.
+inline std::string demo_bytes() { return joined(demo_writes); }
+
+// `text` as the failure report hands it over: one single-character write
+// per character.
+inline writes one_write_per_character(const std::string& text) {
+  writes characters;
+  characters.reserve(text.size());
+  for (const char c : text) characters.emplace_back(1, c);
+  return characters;
+}
+
+}  // namespace listdemo::testing
+
+#endif  // LISTDEMO_TESTS_SUPPORT_EXPECTED_OUTPUT_H
