@@ -6,8 +6,7 @@
 
 #include "demo/cell.h"
 #include "tests/support/expected_output.h"
-#include "tests/support/record_stream.h"
-#include "textout/standard_files.h"
+#include "tests/support/scoped_output.h"
 
 namespace listdemo {
 namespace {
@@ -23,18 +22,14 @@ TEST(CellTest, CreatedCellHasNoSuccessor) {
 // The demonstration writes through current_output; here that is a record
 // stream, so each write call and its bytes are seen exactly.
 TEST(ListDemoTest, WritesTheDemonstrationOneCallPerTextAndLineEnd) {
-  testing::record_stream output;
-  text_file file{output.stream(), file_mode::out_file, 1, nullptr};
-  text_file* const saved = current_output;
-  current_output = &file;
+  testing::scoped_output output;
   list_demo();
-  current_output = saved;
 
   // All but the last line end, which only closing the output writes.
   const testing::writes expected(testing::demo_writes.begin(),
                                  testing::demo_writes.end() - 1);
   EXPECT_EQ(output.take_writes(), expected);
-  EXPECT_EQ(file.col, 22);
+  EXPECT_EQ(output.file().col, 22);
 }
 
 }  // namespace

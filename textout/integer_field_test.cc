@@ -8,8 +8,7 @@
 
 #include "tests/support/expected_output.h"
 #include "tests/support/integer_field_oracle.h"
-#include "tests/support/record_stream.h"
-#include "textout/standard_files.h"
+#include "tests/support/scoped_output.h"
 
 namespace listdemo {
 namespace {
@@ -137,21 +136,12 @@ TEST(IntegerFieldTest, EveryWidthAndBaseAgreesWithTheOracle) {
 // the defaults as they stand at the time of the call.
 class IntegerFieldPutTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    file_.stream = output_.stream();
-    file_.mode = file_mode::out_file;
-    saved_output_ = current_output;
-    current_output = &file_;
-  }
   void TearDown() override {
-    current_output = saved_output_;
     default_width = 11;
     default_base = 10;
   }
 
-  testing::record_stream output_;
-  text_file file_;
-  text_file* saved_output_ = nullptr;
+  testing::scoped_output output_;
 };
 
 TEST_F(IntegerFieldPutTest, WritesOneBlockAndAdvancesTheColumn) {
@@ -159,7 +149,7 @@ TEST_F(IntegerFieldPutTest, WritesOneBlockAndAdvancesTheColumn) {
   put(INT32_MIN);
   EXPECT_EQ(output_.take_writes(),
             (testing::writes{"         37", "-2147483648"}));
-  EXPECT_EQ(file_.col, 23);
+  EXPECT_EQ(output_.file().col, 23);
 }
 
 TEST_F(IntegerFieldPutTest, DefaultsAreReadAtEachCall) {

@@ -5,6 +5,7 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/expected_output.h"
+#include "tests/support/scoped_output.h"
 #include "textout/text_output.h"
 
 namespace listdemo {
@@ -14,8 +15,8 @@ using testing::run_in_child;
 using testing::writes;
 
 TEST(OpenFilesTest, NewestFirstAndUnlinkedFromAnywhere) {
-  text_file* const saved = open_files;
-  open_files = nullptr;
+  const testing::scoped_output guard;
+  open_files = nullptr;  // from an empty list; the guard puts the old one back
   text_file a;
   text_file b;
   text_file c;
@@ -36,7 +37,6 @@ TEST(OpenFilesTest, NewestFirstAndUnlinkedFromAnywhere) {
   EXPECT_EQ(open_files, &a);
   remove_open_file(&a);  // last
   EXPECT_EQ(open_files, nullptr);
-  open_files = saved;
 }
 
 // init_text_output touches the process's own standard streams, so it runs

@@ -6,6 +6,7 @@
 #include "tests/support/expect_raise.h"
 #include "tests/support/expected_output.h"
 #include "tests/support/record_stream.h"
+#include "tests/support/scoped_output.h"
 #include "textout/standard_files.h"
 
 namespace listdemo {
@@ -18,18 +19,7 @@ using testing::writes;
 // standard output is during a run. Every write call shows as one record.
 class TextOutputTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_output_ = current_output;
-    saved_open_files_ = open_files;
-    open_files = nullptr;
-    file_.stream = output_.stream();
-    file_.mode = file_mode::out_file;
-    add_open_file(&file_);
-    current_output = &file_;
-  }
   void TearDown() override {
-    current_output = saved_output_;
-    open_files = saved_open_files_;
     if (full_ != nullptr) static_cast<void>(std::fclose(full_));
   }
 
@@ -39,11 +29,9 @@ class TextOutputTest : public ::testing::Test {
     file_.stream = full_;
   }
 
-  testing::record_stream output_;
+  testing::scoped_output output_;
+  text_file& file_ = output_.file();
   std::FILE* full_ = nullptr;
-  text_file file_;
-  text_file* saved_output_ = nullptr;
-  text_file* saved_open_files_ = nullptr;
 };
 
 TEST_F(TextOutputTest, ColumnFollowsEveryWrite) {
@@ -118,7 +106,7 @@ TEST_F(TextOutputTest, CloseEndsAnUnfinishedLineAndLeavesTheStreamOpen) {
 TEST_F(TextOutputTest, CloseOnAFinishedLineWritesNothing) {
   close(&file_);  // nothing was ever written
   EXPECT_TRUE(output_.take_writes().empty());
-  text_file other{output_.stream(), file_mode::out_file, 1, nullptr};
+  text_file other{file_.stream, file_mode::out_file, 1, nullptr};
   add_open_file(&other);
   put(&other, "line");
   new_line(&other);
@@ -127,7 +115,7 @@ TEST_F(TextOutputTest, CloseOnAFinishedLineWritesNothing) {
 }
 
 TEST_F(TextOutputTest, CloseOfAnInputFileWritesNothing) {
-  text_file input{output_.stream(), file_mode::in_file, 5, nullptr};
+  text_file input{file_.stream, file_mode::in_file, 5, nullptr};
   add_open_file(&input);
   close(&input);
   EXPECT_TRUE(output_.take_writes().empty());

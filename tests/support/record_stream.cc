@@ -3,7 +3,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <stdexcept>
 
 namespace listdemo::testing {
@@ -37,13 +36,6 @@ std::vector<std::string> record_stream::take_writes() {
     writes.emplace_back(record, static_cast<std::size_t>(got));
   }
   return writes;
-}
-
-void record_stream::refuse_writes() {
-  if (std::signal(SIGPIPE, SIG_IGN) == SIG_ERR) {
-    throw std::runtime_error("signal failed");
-  }
-  shutdown(fileno(stream_), SHUT_WR);
 }
 
 std::FILE* open_full_device() {

@@ -22,9 +22,6 @@ class record_stream {
   // The records written since the last call, in order.
   std::vector<std::string> take_writes();
 
-  // Makes every later write fail (EPIPE; SIGPIPE is ignored).
-  void refuse_writes();
-
  private:
   std::FILE* stream_ = nullptr;
   int reader_ = -1;

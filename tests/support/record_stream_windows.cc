@@ -73,12 +73,6 @@ std::vector<std::string> record_stream::take_writes() {
   return writes;
 }
 
-void record_stream::refuse_writes() {
-  // With no reader left, every write fails (ERROR_NO_DATA).
-  _close(reader_);
-  reader_ = -1;
-}
-
 std::FILE* open_full_device() {
   // Wine maps the Linux root to drive Z:, so the real /dev/full is reached
   // from the Windows side too; Windows itself has no such device.
