@@ -1,8 +1,6 @@
 # libFuzzer targets (the fuzz preset). libFuzzer comes with clang, so this
 # build is clang's; the project's own code is instrumented for coverage so
 # that the fuzzer can steer towards new branches of it.
-option(LISTDEMO_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
-
 if(LISTDEMO_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "libFuzzer needs clang: configure with the fuzz preset")

@@ -2,8 +2,6 @@
 # cross build compiles Debian's googletest source package with the project's
 # own compiler, since the installed libraries are for the build machine.
 if(CMAKE_CROSSCOMPILING)
-  set(LISTDEMO_GOOGLETEST_SOURCE /usr/src/googletest
-      CACHE PATH "GoogleTest sources for a cross build")
   if(EXISTS ${LISTDEMO_GOOGLETEST_SOURCE}/CMakeLists.txt)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

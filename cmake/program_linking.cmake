@@ -1,16 +1,5 @@
-# How the shipped program is linked. Kept in one place: this is where
-# platforms and build kinds differ.
-if(WIN32)
-  set(static_pie_default OFF)  # Windows has no -static-pie
-else()
-  set(static_pie_default ON)
-endif()
-option(LISTDEMO_STATIC_PIE
-  "Link list_demo as one static, position-independent file"
-  ${static_pie_default})
-if(WIN32 AND LISTDEMO_STATIC_PIE)
-  message(FATAL_ERROR "LISTDEMO_STATIC_PIE is for ELF platforms; turn it off for Windows")
-endif()
+# How the shipped program is linked (LISTDEMO_STATIC_PIE, options.cmake).
+# Kept in one place: this is where platforms and build kinds differ.
 
 function(link_shipped_program target)
   if(LISTDEMO_STATIC_PIE)

@@ -10,7 +10,7 @@
 namespace listdemo::testing {
 namespace {
 
-const std::string program = HEAP_FAULTS_PROGRAM_PATH;
+const std::string program = LISTDEMO_HEAP_FAULTS_PROGRAM_PATH;
 
 const std::string line_1 = demo_writes[0] + "\n";
 const std::string line_2 =

@@ -17,7 +17,7 @@
 namespace listdemo::testing {
 namespace {
 
-const std::string program = LIST_DEMO_PATH;
+const std::string program = LISTDEMO_PROGRAM_PATH;
 constexpr bool text_mode_writes_crlf = LISTDEMO_TEXT_MODE_CRLF;
 
 // Writes as they arrive, each line end in the platform's text mode.

@@ -13,7 +13,7 @@
 namespace listdemo::testing {
 namespace {
 
-const std::string program = LIST_DEMO_PATH;
+const std::string program = LISTDEMO_PROGRAM_PATH;
 
 TEST(ListDemoSizeLimitTest, LostReportStillEndsWithStatusOne) {
   child_setup setup;

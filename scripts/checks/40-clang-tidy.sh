@@ -2,11 +2,9 @@
 # clang-tidy over every source of the project (program, tests, test support,
 # fuzzer) with the checked-in .clang-tidy; any finding fails the run.
 set -euo pipefail
-# Only the compile commands are needed, from a clang configuration so that
-# clang-tidy reads exactly the flags clang would.
-cmake -S . -B build/analysis -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DLISTDEMO_FUZZ=ON \
-  -DLISTDEMO_STATIC_PIE=OFF >/dev/null
+# Only the compile commands are needed, from the analysis preset's clang
+# configuration, so that clang-tidy reads exactly the flags clang would.
+cmake --preset analysis >/dev/null
 status=0
 run-clang-tidy-14 -quiet -j "$(nproc)" -p build/analysis \
   >build/analysis/clang-tidy.log 2>&1 || status=$?

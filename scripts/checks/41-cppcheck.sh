@@ -3,9 +3,8 @@
 # can also name functions nothing calls). What is left out, and why, is in
 # scripts/cppcheck-suppressions.txt.
 set -euo pipefail
-cmake -S . -B build/analysis -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DLISTDEMO_FUZZ=ON \
-  -DLISTDEMO_STATIC_PIE=OFF >/dev/null
+# The compile commands of every target, fuzzer included (analysis preset).
+cmake --preset analysis >/dev/null
 cppcheck --project=build/analysis/compile_commands.json --std=c++20 \
   --enable=all --library=googletest --library=posix --inline-suppr \
   --suppressions-list=scripts/cppcheck-suppressions.txt \

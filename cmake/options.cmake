@@ -1,0 +1,39 @@
+# Every option of the build, in one place, with the combinations that cannot
+# work. The presets in CMakePresets.json are the usual way to set them; the
+# files that act on each are named beside it.
+
+# program_linking.cmake: how the shipped program is linked.
+if(WIN32)
+  set(static_pie_default OFF)  # Windows has no -static-pie
+else()
+  set(static_pie_default ON)
+endif()
+option(LISTDEMO_STATIC_PIE
+  "Link list_demo as one static, position-independent file"
+  ${static_pie_default})
+
+# sanitizers.cmake: AddressSanitizer and UBSan over every target.
+option(LISTDEMO_SANITIZE
+  "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+# fuzzing.cmake and tests/fuzz/: the libFuzzer targets.
+option(LISTDEMO_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+
+# bench/: the cost of a run against the raw-write floor and a textbook peer,
+# and the field builder against the standard library's conversions.
+option(LISTDEMO_BENCH "Build the benchmarks in bench/" OFF)
+
+# googletest.cmake: where a cross build finds GoogleTest's sources.
+set(LISTDEMO_GOOGLETEST_SOURCE /usr/src/googletest
+    CACHE PATH "GoogleTest sources for a cross build")
+
+# BUILD_TESTING comes from CTest: the unit and whole-process tests.
+
+if(WIN32 AND LISTDEMO_STATIC_PIE)
+  message(FATAL_ERROR "LISTDEMO_STATIC_PIE is for ELF platforms; turn it off for Windows")
+endif()
+if(LISTDEMO_SANITIZE AND LISTDEMO_STATIC_PIE)
+  message(FATAL_ERROR
+    "The sanitizers' runtimes cannot be linked statically: "
+    "configure with -DLISTDEMO_STATIC_PIE=OFF")
+endif()
