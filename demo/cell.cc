@@ -1,3 +1,4 @@
+// Cells taken from the heap, one request each, never given back.
 #include "demo/cell.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The demonstration's fixed run: two cells, a listing, a third cell, a
+// second listing, the closing sentence.
 #include "demo/list_demo.h"
 
 #include "demo/cell.h"

@@ -1,3 +1,4 @@
+// A cell as created, and the demonstration's writes on a record stream.
 #include "demo/list_demo.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The failure report: shut down, one line on standard error, exit status 1.
 #include "frame/last_chance_handler.h"
 
 #include <cstdio>
@@ -6,6 +7,22 @@
 #include "frame/run_frame.h"
 
 namespace listdemo {
+
+namespace {
+
+// Hands `text` to the process's standard error stream, one single-character
+// write per character.
+void to_stderr(const char* text) {
+  for (const char* at = text; *at != '\0'; ++at) {
+    // A refused character is lost: there is nowhere left to say so.
+    static_cast<void>(std::fputc(static_cast<unsigned char>(*at), stderr));
+  }
+}
+
+// Ends the process with status 1 through the normal exit.
+[[noreturn]] void unhandled_terminate() { std::exit(1); }
+
+}  // namespace
 
 void last_chance_handler(const error_occurrence& error) {
   try {
@@ -25,14 +42,5 @@ void last_chance_handler(const error_occurrence& error) {
   to_stderr("\n");
   unhandled_terminate();
 }
-
-void to_stderr(const char* text) {
-  for (const char* at = text; *at != '\0'; ++at) {
-    // A refused character is lost: there is nowhere left to say so.
-    static_cast<void>(std::fputc(static_cast<unsigned char>(*at), stderr));
-  }
-}
-
-void unhandled_terminate() { std::exit(1); }
 
 }  // namespace listdemo

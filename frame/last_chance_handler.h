@@ -11,13 +11,6 @@ namespace listdemo {
 // instead, by a second call.
 [[noreturn]] void last_chance_handler(const error_occurrence& error);
 
-// Hands `text` to the process's standard error stream, one single-character
-// write per character. Failures are ignored: there is nowhere left to say so.
-void to_stderr(const char* text);
-
-// Ends the process with status 1 through the normal exit.
-[[noreturn]] void unhandled_terminate();
-
 }  // namespace listdemo
 
 #endif  // LISTDEMO_FRAME_LAST_CHANCE_HANDLER_H

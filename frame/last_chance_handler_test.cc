@@ -1,3 +1,5 @@
+// The failure report in a forked child: what reaches each stream, in
+// which order, and the exit status.
 #include "frame/last_chance_handler.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +56,7 @@ TEST(LastChanceHandlerTest, FailedShutDownIsReportedInsteadOfTheError) {
   const auto result = run_in_child({}, [] {
     start_up();
     put("unfinished");
-    shutdown(1, SHUT_WR);  // the line end that shut-down writes is refused
+    ::shutdown(1, SHUT_WR);  // the line end that shut-down writes is refused
     last_chance_handler(error_occurrence(device_error, "s-fileio:1083"));
   });
   EXPECT_EQ(result.exit_status, 1);

@@ -1,3 +1,4 @@
+// The process's entry: start up, run the demonstration once, shut down.
 #include "demo/list_demo.h"
 #include "frame/last_chance_handler.h"
 #include "frame/named_error.h"

@@ -1,3 +1,4 @@
+// Raising a named error.
 #include "frame/named_error.h"
 
 namespace listdemo {

@@ -1,3 +1,4 @@
+// The errors' full names and what a raise carries.
 #include "frame/named_error.h"
 
 #include <cxxabi.h>

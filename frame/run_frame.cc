@@ -1,3 +1,4 @@
+// The process-wide values, start-up and the once-only shut-down.
 #include "frame/run_frame.h"
 
 #include "frame/named_error.h"

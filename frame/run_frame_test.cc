@@ -1,3 +1,4 @@
+// Shut-down in a forked child, whose standard files are record sockets.
 #include "frame/run_frame.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST(ShutDownTest, RefusedLineEndBecomesProgramErrorAndStopsClosing) {
   const auto result = run_in_child({}, [] {
     start_up();
     put("unfinished");
-    shutdown(1, SHUT_WR);  // standard output now refuses every write
+    ::shutdown(1, SHUT_WR);  // standard output now refuses every write
     try {
       shut_down();
       _exit(2);

@@ -1,3 +1,5 @@
+// Building an integer's field from the end of a stack buffer, and putting
+// it out as one block.
 #include "textout/integer_field.h"
 
 #include <bit>

@@ -1,3 +1,5 @@
+// Integer fields: hand-written cases, the oracle against them, a sweep of
+// every width and base against the oracle, and the put on current_output.
 #include "textout/integer_field.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The three standard text files, current_output and open_files.
 #include "textout/standard_files.h"
 
 namespace listdemo {

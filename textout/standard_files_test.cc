@@ -1,3 +1,4 @@
+// The list of open files, and the standard files as start-up leaves them.
 #include "textout/standard_files.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The two writes that hand characters to the platform stream.
 #include "textout/text_file.h"
 
 #include "frame/named_error.h"

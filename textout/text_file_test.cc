@@ -1,3 +1,4 @@
+// The two writes on a record stream and on a full device.
 #include "textout/text_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// put, new_line, terminate_line and close, keeping each file's column.
 #include "textout/text_output.h"
 
 #include "frame/named_error.h"

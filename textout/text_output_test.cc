@@ -1,3 +1,5 @@
+// Text output on a record stream: columns, line ends, closing and the
+// checks' errors.
 #include "textout/text_output.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Reading back and removing the file a child's stream was captured in.
 #include "tests/support/captured_file.h"
 
 #include <cstdio>

@@ -1,7 +1,8 @@
 // Runs code or a program in a child process whose standard files are real
 // operating-system objects chosen by the test, and captures what it wrote.
-// On Windows (child_process_windows.cc) only programs can be run, with no
-// file-size limit; the full device is Linux's own, reached through Wine.
+// child_process_posix.cc forks, so it runs code or a program;
+// child_process_windows.cc runs programs only, with no file-size limit, and
+// its full device is Linux's own, reached through Wine.
 #ifndef LISTDEMO_TESTS_SUPPORT_CHILD_PROCESS_H
 #define LISTDEMO_TESTS_SUPPORT_CHILD_PROCESS_H
 

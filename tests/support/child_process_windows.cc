@@ -1,6 +1,8 @@
 // Child processes on Windows: the program is started with CreateProcess and
 // given standard handles chosen by the test. A record stream is a
 // message-mode named pipe, whose every WriteFile arrives as one message.
+#include "tests/support/child_process.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -10,7 +12,6 @@
 #include <thread>
 
 #include "tests/support/captured_file.h"
-#include "tests/support/child_process.h"
 
 namespace listdemo::testing {
 

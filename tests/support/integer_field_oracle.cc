@@ -1,3 +1,4 @@
+// The integer field worked out the slow, obvious way.
 #include "tests/support/integer_field_oracle.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // The record stream on Windows: a message-mode named pipe, whose every
 // WriteFile arrives as one message. The stream is binary, so the records
 // show exactly what the code handed to it.
+#include "tests/support/record_stream.h"
+
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -8,8 +10,6 @@
 #include <atomic>
 #include <stdexcept>
 #include <string>
-
-#include "tests/support/record_stream.h"
 
 namespace listdemo::testing {
 

@@ -1,3 +1,5 @@
+// Child processes on POSIX: fork, then the body or exec, with standard
+// files chosen by the test and the parent draining what the child writes.
 #include "tests/support/child_process.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// The record stream on POSIX: a stdio stream on a SOCK_SEQPACKET socket.
 #include "tests/support/record_stream.h"
 
 #include <sys/socket.h>
