@@ -35,6 +35,7 @@ TEST(LastChanceHandlerTest, ShutsDownThenReportsEachErrorExactly) {
       {constraint_error, "", "\nraised CONSTRAINT_ERROR\n"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.id.full_name());
     // Both streams on one socket: the order between them shows.
     child_setup setup;
     setup.err = output_kind::same_as_out;
@@ -47,8 +48,8 @@ TEST(LastChanceHandlerTest, ShutsDownThenReportsEachErrorExactly) {
     for (const std::string& w : one_write_per_character(c.report)) {
       expected.push_back(w);
     }
-    EXPECT_EQ(result.exit_status, 1) << c.report;
-    EXPECT_EQ(result.out.writes, expected) << c.report;
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.out.writes, expected);
   }
 }
 

@@ -24,6 +24,7 @@ TEST(NamedErrorTest, FullNames) {
       {status_error, "LISTDEMO.IO_EXCEPTIONS.STATUS_ERROR"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.full_name);
     EXPECT_STREQ(c.id.full_name(), c.full_name);
   }
 }

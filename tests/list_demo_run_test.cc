@@ -34,14 +34,18 @@ const std::size_t demo_size = text_mode_writes_crlf ? 268 : 264;
 
 TEST(ListDemoRunTest, SameThirteenWritesWhateverTheArgumentsAndInput) {
   const struct {
+    const char* name;
     input_kind in;
     std::vector<std::string> arguments;
   } cases[] = {
-      {input_kind::dev_null, {}},
-      {input_kind::endless, {"--help", "-v", "", "37", "two words", "a\"b"}},
-      {input_kind::closed, {"extra"}},
+      {"empty input, no argument", input_kind::dev_null, {}},
+      {"endless input, odd arguments",
+       input_kind::endless,
+       {"--help", "-v", "", "37", "two words", "a\"b"}},
+      {"no input at all, one argument", input_kind::closed, {"extra"}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     child_setup setup;
     setup.in = c.in;
     const child_result result = run_program(setup, program, c.arguments);
@@ -66,13 +70,20 @@ TEST(ListDemoRunTest, OutputToARegularFileIsTheSameBytes) {
 // line was started, so shut-down writes nothing and the device error is
 // what is reported.
 TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
-  const output_kind refusing[] = {output_kind::full_device, output_kind::closed,
-                                  output_kind::pipe_without_reader};
-  for (output_kind kind : refusing) {
+  const struct {
+    const char* name;
+    output_kind out;
+  } cases[] = {
+      {"full device", output_kind::full_device},
+      {"no descriptor", output_kind::closed},
+      {"pipe without a reader", output_kind::pipe_without_reader},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     child_setup setup;
-    setup.out = kind;
+    setup.out = c.out;
     const child_result result = run_program(setup, program);
-    EXPECT_EQ(result.exit_status, 1) << static_cast<int>(kind);
+    EXPECT_EQ(result.exit_status, 1);
     EXPECT_EQ(result.signal, 0);  // a pipe's SIGPIPE is ignored by the test
     EXPECT_EQ(result.err.writes,
               delivered(one_write_per_character(device_report)));

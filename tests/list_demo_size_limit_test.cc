@@ -78,14 +78,15 @@ TEST(ListDemoSizeLimitTest, NamedRefusalPoints) {
       {263, program_error_report},  // only the final line end refused
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE("file size limit " + std::to_string(c.limit));
     child_setup setup;
     setup.out = output_kind::file;
     setup.file_size_limit = c.limit;
     const child_result result = run_program(setup, program);
-    EXPECT_EQ(result.exit_status, 1) << c.limit;
+    EXPECT_EQ(result.exit_status, 1);
     EXPECT_EQ(result.out.bytes,
               demo_bytes().substr(0, static_cast<std::size_t>(c.limit)));
-    EXPECT_EQ(result.err.bytes, c.report) << c.limit;
+    EXPECT_EQ(result.err.bytes, c.report);
   }
 }
 

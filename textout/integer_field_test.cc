@@ -71,11 +71,16 @@ const field_case field_cases[] = {
     {7, 255, 10, std::string(254, ' ') + "7"},
 };
 
+std::string row_name(const field_case& c) {
+  return "item " + std::to_string(c.item) + " width " +
+         std::to_string(c.width) + " base " + std::to_string(c.base);
+}
+
 TEST(IntegerFieldTest, BuildsEachFieldExactly) {
   for (const field_case& c : field_cases) {
+    SCOPED_TRACE(row_name(c));
     field_buffer buffer;
-    EXPECT_EQ(build_integer_field(buffer, c.item, c.width, c.base), c.field)
-        << "item " << c.item << " width " << c.width << " base " << c.base;
+    EXPECT_EQ(build_integer_field(buffer, c.item, c.width, c.base), c.field);
   }
 }
 
@@ -83,8 +88,9 @@ TEST(IntegerFieldTest, BuildsEachFieldExactly) {
 // hand-written fields first.
 TEST(IntegerFieldTest, OracleAgreesWithEveryHandWrittenField) {
   for (const field_case& c : field_cases) {
-    EXPECT_EQ(testing::expected_integer_field(c.item, c.width, c.base), c.field)
-        << "item " << c.item << " width " << c.width << " base " << c.base;
+    SCOPED_TRACE(row_name(c));
+    EXPECT_EQ(testing::expected_integer_field(c.item, c.width, c.base),
+              c.field);
   }
 }
 
