@@ -42,9 +42,7 @@ while IFS= read -r -d '' file; do
       upward=1
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-done < <(git ls-files -z --cached --others --exclude-standard \
-  -- 'demo/*' 'textout/*' 'frame/*' 'tests/*' 'bench/*' |
-  grep -zE '\.(cc|h)$')
+done < <(find demo textout frame tests bench -type f \( -name '*.cc' -o -name '*.h' \) -print0)
 
 if ((upward)); then
   echo "layering: upward includes above" >&2
