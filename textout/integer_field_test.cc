@@ -140,15 +140,28 @@ TEST(IntegerFieldTest, EveryWidthAndBaseAgreesWithTheOracle) {
   }
 }
 
+// Puts default_width and default_base back as they were, however the test
+// leaves.
+class scoped_defaults {
+ public:
+  scoped_defaults() = default;
+  ~scoped_defaults() {
+    default_width = width_;
+    default_base = base_;
+  }
+  scoped_defaults(const scoped_defaults&) = delete;
+  scoped_defaults& operator=(const scoped_defaults&) = delete;
+
+ private:
+  std::int32_t width_ = default_width;
+  std::int32_t base_ = default_base;
+};
+
 // The put of a field goes to current_output, in one block write, and takes
 // the defaults as they stand at the time of the call.
 class IntegerFieldPutTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    default_width = 11;
-    default_base = 10;
-  }
-
+  scoped_defaults defaults_;
   testing::scoped_output output_;
 };
 
