@@ -27,20 +27,14 @@ shipped=(build/release/list_demo
 # build FOLDER UMASK LOCALE TIME_ZONE JOBS
 build() {
   local tree=$work/$1
-  echo "build in $tree: umask $2, LC_ALL=$3, TZ=$4, -j$5, $(date -u +%T)"
+  echo "build in $tree: umask $2, LC_ALL=$3, TZ=$4, $5 jobs, at $(date -u +%T)"
   git clone -q --no-checkout "$PWD" "$tree"
   git -C "$tree" checkout -q --detach "$commit"
-  (
-    umask "$2"
-    export LC_ALL=$3 LOCPATH=$work/locales TZ=$4
-    cd "$tree"
-    cmake --preset release -DBUILD_TESTING=OFF
-    cmake --build --preset release -j "$5"
-    cpack --preset deb
-    cmake --preset windows -DBUILD_TESTING=OFF
-    cmake --build --preset windows -j "$5"
-    cpack --preset windows-zip
-  ) >"$work/$1.log" 2>&1 || { cat "$work/$1.log" >&2; exit 1; }
+  if ! (umask "$2" && LC_ALL=$3 LOCPATH=$work/locales TZ=$4 CMAKE_BUILD_PARALLEL_LEVEL=$5 \
+    bash "$tree/scripts/build-shipped") >"$work/$1.log" 2>&1; then
+    cat "$work/$1.log" >&2
+    exit 1
+  fi
 }
 
 build first 0022 C.UTF-8 UTC 2
