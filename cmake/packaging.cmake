@@ -14,7 +14,6 @@ and prints it again, in four lines of right-aligned number fields. Each text
 and each line end leaves the program as one unbuffered write; a refused
 write or heap request ends the run with a one-line report on standard
 error and exit status 1.]=])
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)
 
