@@ -28,7 +28,7 @@ shipped=(build/release/list_demo
 build() {
   local tree=$work/$1
   echo "build in $tree: umask $2, LC_ALL=$3, TZ=$4, $5 jobs, at $(date -u +%T)"
-  git clone -q --no-checkout "$PWD" "$tree"
+  git -c init.defaultBranch=main clone -q --no-checkout "$PWD" "$tree"
   git -C "$tree" checkout -q --detach "$commit"
   if ! (umask "$2" && LC_ALL=$3 LOCPATH=$work/locales TZ=$4 CMAKE_BUILD_PARALLEL_LEVEL=$5 \
     bash "$tree/scripts/build-shipped") >"$work/$1.log" 2>&1; then
