@@ -26,7 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 # The package carries Debian's copyright file, which holds the licence, in
-# place of the plain licence file; all in one package.
+# place of the plain licence file. The DEB generator takes a component that
+# a plain install leaves out only when it installs by component; grouped
+# into one, that still makes one package.
 if(NOT WIN32)
   set(CPACK_COMPONENTS_ALL program debian)
   set(CPACK_DEB_COMPONENT_INSTALL ON)
