@@ -7,7 +7,7 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   execute_process(
     COMMAND git -C ${CPACK_LISTDEMO_SOURCE_DIR} log -1 --format=%ct
     OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE git_status ERROR_QUIET)
+    RESULT_VARIABLE git_status)
   if(git_status EQUAL 0 AND commit_time MATCHES "^[0-9]+$")
     set(ENV{SOURCE_DATE_EPOCH} ${commit_time})
   else()
