@@ -1,0 +1,49 @@
+# What `cmake --install` puts where: the program, its manual and its
+# documents, nothing else (the libraries, tests and benchmarks stay in the
+# build tree).
+#
+# On Windows everything lies flat beside list_demo.exe, as the zip gives
+# it; the texts there have CR LF line ends, which every Windows editor
+# shows.
+if(WIN32)
+  install(TARGETS list_demo RUNTIME DESTINATION . COMPONENT program)
+  configure_file(packaging/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
+    DESTINATION . COMPONENT program)
+  return()
+endif()
+
+include(GNUInstallDirs)
+set(listdemo_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/list-demo)
+
+install(TARGETS list_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  COMPONENT program)
+
+# Manuals and changelogs are installed compressed, as Debian has them;
+# without a name or a time in the gzip header (-n), so that the same text
+# always compresses to the same bytes.
+function(add_gzipped_copy target source name)
+  set(copy ${PROJECT_BINARY_DIR}/packaging/${name})
+  add_custom_command(OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    COMMAND gzip -9nf ${copy}
+    DEPENDS ${source} VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${copy}.gz)
+endfunction()
+
+add_gzipped_copy(manual_page ${PROJECT_SOURCE_DIR}/man/list_demo.1 list_demo.1)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/list_demo.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+install(FILES README.md DESTINATION ${listdemo_docdir} COMPONENT program)
+install(FILES LICENSE DESTINATION ${listdemo_docdir} COMPONENT licence)
+
+# What only the Debian package carries, asked for by name (the deb's
+# component list): Debian's copyright file, which holds the licence in the
+# package's place, its changelog, and the notes for lintian.
+add_gzipped_copy(debian_changelog ${PROJECT_SOURCE_DIR}/packaging/changelog changelog)
+install(FILES packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+  DESTINATION ${listdemo_docdir} COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES packaging/lintian-overrides RENAME list-demo
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+  COMPONENT debian EXCLUDE_FROM_ALL)

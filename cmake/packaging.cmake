@@ -1,0 +1,44 @@
+# The install rules, and the packages cpack makes of them: a Debian package
+# (cpack --preset deb) and a zip for Windows (cpack --preset windows-zip).
+include(cmake/install_rules.cmake)
+
+set(CPACK_PACKAGE_NAME list_demo)
+set(CPACK_PACKAGE_VENDOR "the list_demo authors")
+set(CPACK_PACKAGE_CONTACT
+    "the list_demo authors <maintainers@users.noreply.c-seed-fd832625.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "demonstration of a linked list on unbuffered console output")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+list_demo builds a singly linked list of 37 and 27, prints it, appends 4
+and prints it again, in four lines of right-aligned number fields. Each text
+and each line end leaves the program as one unbuffered write; a refused
+write or heap request ends the run with a one-line report on standard
+error and exit status 1.]=])
+set(CPACK_STRIP_FILES ON)
+set(CPACK_VERBATIM_VARIABLES ON)
+
+# Debian package names take no underscore. The program is static: it
+# depends on no other package.
+set(CPACK_DEBIAN_PACKAGE_NAME list-demo)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+# The package carries Debian's copyright file, which holds the licence, in
+# place of the plain licence file. The DEB generator takes a component that
+# a plain install leaves out only when it installs by component; grouped
+# into one, that still makes one package.
+if(NOT WIN32)
+  set(CPACK_COMPONENTS_ALL program debian)
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+endif()
+
+# cpack is a process of its own: these carry the source tree, the time of
+# the last commit and the mending of file modes and times over to it.
+set(CPACK_LISTDEMO_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/cpack_config.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/mend_packages.cmake)
+
+include(CPack)

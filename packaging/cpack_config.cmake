@@ -1,0 +1,18 @@
+# Read by cpack before it makes a package.
+#
+# Times: every time stamp in a package is the time of the last commit, so
+# that the same commit packs to the same bytes. cpack does not see what
+# the build saw, so the time is taken here, unless the caller has set it.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(
+    COMMAND git -C ${CPACK_LISTDEMO_SOURCE_DIR} log -1 --format=%ct
+    OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE git_status)
+  if(git_status EQUAL 0 AND commit_time MATCHES "^[0-9]+$")
+    set(ENV{SOURCE_DATE_EPOCH} ${commit_time})
+  else()
+    message(FATAL_ERROR "No git history to date the package from: "
+      "set SOURCE_DATE_EPOCH to the seconds since 1970 it is to carry")
+  endif()
+endif()
+

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The Windows zip holds list_demo.exe, its licence and a README with CR LF
+# line ends, and the program unpacked from it runs under Wine and writes
+# what the tested Windows build writes.
+set -euo pipefail
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$(nproc)"
+cpack --preset windows-zip
+
+archive=build/windows/packages/list_demo-1.0.0-win64.zip
+unzip -Z "$archive"
+members=$(unzip -Z1 "$archive" | LC_ALL=C sort)
+wanted='list_demo-1.0.0-win64/LICENSE.txt
+list_demo-1.0.0-win64/README.txt
+list_demo-1.0.0-win64/list_demo.exe'
+if [[ $members != "$wanted" ]]; then
+  echo "the zip holds other files than these:" >&2
+  echo "$wanted" >&2
+  exit 1
+fi
+
+unpacked=build/windows/zip-check
+rm -rf "$unpacked"
+unzip -q "$archive" -d "$unpacked"
+folder=$unpacked/list_demo-1.0.0-win64
+for text in README.txt LICENSE.txt; do
+  # Every line ends in CR LF: as many lines as lines ending in CR.
+  lines=$(wc -l <"$folder/$text")
+  if ((lines == 0 || $(grep -c $'\r$' "$folder/$text") != lines)); then
+    echo "$text: not every line ends in CR LF" >&2
+    exit 1
+  fi
+done
+
+export WINEPREFIX="$PWD/build/windows/wine"
+trap 'wineserver --kill 2>/dev/null || true; wineserver --wait' EXIT
+under_wine=$PWD/scripts/under-wine
+"$under_wine" "$WINEPREFIX" build/windows/list_demo.exe >"$unpacked/expected"
+# Started by name from the folder it was unpacked to, as a Windows user would.
+(cd "$folder" && "$under_wine" "$WINEPREFIX" list_demo.exe) >"$unpacked/output"
+if ! cmp "$unpacked/output" "$unpacked/expected"; then
+  echo "list_demo.exe from the zip wrote something else" >&2
+  exit 1
+fi
+echo "list_demo.exe from the zip: $(wc -c <"$unpacked/output") bytes as the build writes"

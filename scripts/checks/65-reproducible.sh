@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The same commit builds to the same bytes: the release program, the
+# Debian package, the Windows program and the zip, built twice from clones
+# of the commit in two different folders, one after the other, under
+# different umasks, locales, time zones and job counts, are identical to
+# the bit. Where they are not, diffoscope says where they differ.
+# (Program-only builds: the tests are not shipped.)
+set -euo pipefail
+commit=$(git rev-parse HEAD)
+work=$PWD/build/reproducible
+rm -rf "$work"
+mkdir -p "$work"
+# The project takes the time to stamp from the commit itself.
+unset SOURCE_DATE_EPOCH
+
+# A second locale, whose collation differs from C's (case and accents
+# aside, "README" sorts between "bin" and "share"), made from the locales
+# package's sources into the build tree.
+mkdir -p "$work/locales"
+localedef -c -i fr_FR -f UTF-8 "$work/locales/fr_FR.UTF-8"
+
+shipped=(build/release/list_demo
+  build/release/packages/list-demo_1.0.0_amd64.deb
+  build/windows/list_demo.exe
+  build/windows/packages/list_demo-1.0.0-win64.zip)
+
+# build FOLDER UMASK LOCALE TIME_ZONE JOBS
+build() {
+  local tree=$work/$1
+  echo "build in $tree: umask $2, LC_ALL=$3, TZ=$4, $5 jobs, at $(date -u +%T)"
+  git -c init.defaultBranch=main clone -q --no-checkout "$PWD" "$tree"
+  git -C "$tree" checkout -q --detach "$commit"
+  if ! (umask "$2" && LC_ALL=$3 LOCPATH=$work/locales TZ=$4 CMAKE_BUILD_PARALLEL_LEVEL=$5 \
+    bash "$tree/scripts/build-shipped") >"$work/$1.log" 2>&1; then
+    cat "$work/$1.log" >&2
+    exit 1
+  fi
+}
+
+build first 0022 C.UTF-8 UTC 2
+build second-and-longer 0077 fr_FR.UTF-8 XYZ-14 1
+
+status=0
+for file in "${shipped[@]}"; do
+  one=$work/first/$file
+  two=$work/second-and-longer/$file
+  sha256sum "$one" "$two" | sed "s|$work/||"
+  if ! cmp -s "$one" "$two"; then
+    status=1
+    echo "$file differs between the two builds:" >&2
+    diffoscope --text - "$one" "$two" >&2 || true
+  fi
+done
+if ((status != 0)); then
+  exit "$status"
+fi
+echo "reproducible: ${#shipped[@]} files identical from two builds of $commit"
