@@ -14,10 +14,48 @@
 namespace listdemo {
 namespace {
 
+using testing::child_setup;
+using testing::output_kind;
 using testing::run_in_child;
+using testing::write_signals;
 using writes = std::vector<std::string>;
 
 // The process-wide state is once per process, so each case is a child.
+
+// Started as a shell leaves it, with SIGPIPE and SIGXFSZ at their defaults,
+// a process is ended by a refused write unless start-up sees to that.
+TEST(StartUpTest, RefusedWritesComeBackAsErrorsNotSignals) {
+  const struct {
+    const char* name;
+    output_kind out;
+    long file_size_limit;
+  } cases[] = {
+      {"pipe without reader", output_kind::pipe_without_reader, -1},
+      {"file-size limit", output_kind::file, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    child_setup setup;
+    setup.signals = write_signals::defaults;
+    setup.out = c.out;
+    setup.file_size_limit = c.file_size_limit;
+    const auto result = run_in_child(setup, [] {
+      start_up();
+      try {
+        put("refused");
+        _exit(2);
+      } catch (const error_occurrence& error) {
+        const bool as_expected =
+            &error.id() == &device_error &&
+            std::strcmp(error.message(), "s-fileio:1083") == 0 &&
+            standard_output.col == 1;
+        _exit(as_expected ? 0 : 3);
+      }
+    });
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exit_status, 0);
+  }
+}
 
 TEST(ShutDownTest, ClosesEveryFileOnceAndEndsTheLastLine) {
   const auto result = run_in_child({}, [] {

@@ -1,6 +1,7 @@
 // The real program, run as a whole process with standard files the test
 // chooses, on every platform it is built for. Refusals are real: a full
-// device, no descriptor at all, a pipe whose reader is gone.
+// device, no descriptor at all, a pipe whose reader is gone (on POSIX with
+// SIGPIPE at its default and ignored).
 //
 // The program writes LF and leaves the streams' translation mode alone;
 // where the platform's text mode turns each LF into CR LF (Windows), that
@@ -78,19 +79,31 @@ TEST(ListDemoRunTest, OutputToARegularFileIsTheSameBytes) {
 
 // Standard output that takes no byte at all: the first text is refused, no
 // line was started, so shut-down writes nothing and the device error is
-// what is reported.
+// what is reported. Whether the program starts with SIGPIPE at its default
+// (as a shell leaves it) or ignored (as a parent may pass it on), the
+// refusal comes back as a failed write: never a signal.
 TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
   const std::string report =
       "\nraised LISTDEMO.IO_EXCEPTIONS.DEVICE_ERROR : s-fileio:1083\n";
-  const output_kind refusing[] = {output_kind::full_device, output_kind::closed,
-                                  output_kind::pipe_without_reader};
-  for (output_kind kind : refusing) {
-    child_setup setup;
-    setup.out = kind;
-    const child_result result = run_program(setup, program);
-    EXPECT_EQ(result.exit_status, 1) << static_cast<int>(kind);
-    EXPECT_EQ(result.signal, 0);  // a pipe's SIGPIPE is ignored by the test
-    EXPECT_EQ(result.err.writes, delivered_report(report));
+  const struct {
+    output_kind kind;
+    const char* name;
+  } refusing[] = {
+      {output_kind::full_device, "full device"},
+      {output_kind::closed, "closed descriptor"},
+      {output_kind::pipe_without_reader, "pipe without reader"},
+  };
+  for (const write_signals_choice& disposition : both_write_signals) {
+    for (const auto& output : refusing) {
+      SCOPED_TRACE(std::string(output.name) + ", " + disposition.name);
+      child_setup setup;
+      setup.out = output.kind;
+      setup.signals = disposition.signals;
+      const child_result result = run_program(setup, program);
+      EXPECT_EQ(result.signal, 0);
+      EXPECT_EQ(result.exit_status, 1);
+      EXPECT_EQ(result.err.writes, delivered_report(report));
+    }
   }
 }
 

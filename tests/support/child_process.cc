@@ -90,14 +90,29 @@ void install_descriptor(int from, int target) {
   }
 }
 
+// Whatever the test process itself inherited, the child starts with the
+// dispositions the test chose; exec keeps both a disposition of "ignored"
+// and the signal mask.
+void set_up_write_signals(write_signals choice) {
+  struct sigaction action {};
+  action.sa_handler = choice == write_signals::ignored ? SIG_IGN : SIG_DFL;
+  if (sigemptyset(&action.sa_mask) != 0) _exit(97);
+  sigset_t unblocked;
+  if (sigemptyset(&unblocked) != 0) _exit(97);
+  for (const int signal_number : {SIGPIPE, SIGXFSZ}) {
+    if (sigaction(signal_number, &action, nullptr) != 0) _exit(97);
+    if (sigaddset(&unblocked, signal_number) != 0) _exit(97);
+  }
+  if (sigprocmask(SIG_UNBLOCK, &unblocked, nullptr) != 0) _exit(97);
+}
+
 void set_up_child(const child_setup& setup, int in_fd, const stream_end& out,
                   const stream_end& err) {
-  // Refused writes must come back as errors, not as signals.
-  if (signal(SIGPIPE, SIG_IGN) == SIG_ERR) _exit(97);
-  if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR) _exit(97);
+  set_up_write_signals(setup.signals);
   if (setup.file_size_limit >= 0) {
-    const rlimit limit{static_cast<rlim_t>(setup.file_size_limit),
-                       static_cast<rlim_t>(setup.file_size_limit)};
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(97);
+    limit.rlim_cur = static_cast<rlim_t>(setup.file_size_limit);
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(97);
   }
   install_descriptor(in_fd, 0);
