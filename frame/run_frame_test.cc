@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstring>
 
@@ -15,6 +14,7 @@ namespace listdemo {
 namespace {
 
 using testing::child_setup;
+using testing::end_child;
 using testing::output_kind;
 using testing::run_in_child;
 using testing::write_signals;
@@ -43,13 +43,13 @@ TEST(StartUpTest, RefusedWritesComeBackAsErrorsNotSignals) {
       start_up();
       try {
         put("refused");
-        _exit(2);
+        end_child(2);
       } catch (const error_occurrence& error) {
         const bool as_expected =
             &error.id() == &device_error &&
             std::strcmp(error.message(), "s-fileio:1083") == 0 &&
             standard_output.col == 1;
-        _exit(as_expected ? 0 : 3);
+        end_child(as_expected ? 0 : 3);
       }
     });
     EXPECT_EQ(result.signal, 0);
@@ -66,7 +66,7 @@ TEST(ShutDownTest, ClosesEveryFileOnceAndEndsTheLastLine) {
                         current_output == nullptr && standard_output.col == 1;
     standard_output.col = 5;  // a second shut-down would now write
     shut_down();
-    _exit(closed ? 0 : 1);
+    end_child(closed ? 0 : 1);
   });
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(result.out.writes, (writes{"The program has ended", "\n"}));
@@ -91,7 +91,7 @@ TEST(ShutDownTest, RefusedLineEndBecomesProgramErrorAndStopsClosing) {
     shutdown(1, SHUT_WR);  // standard output now refuses every write
     try {
       shut_down();
-      _exit(2);
+      end_child(2);
     } catch (const error_occurrence& error) {
       const bool as_expected =
           &error.id() == &program_error &&
@@ -99,7 +99,7 @@ TEST(ShutDownTest, RefusedLineEndBecomesProgramErrorAndStopsClosing) {
           runtime_finalized && current_output == nullptr &&
           open_files == &standard_output &&
           standard_output.next_open == &standard_input;
-      if (!as_expected) _exit(3);
+      if (!as_expected) end_child(3);
     }
     shut_down();  // already done: returns at once, raises nothing
   });

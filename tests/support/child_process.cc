@@ -14,6 +14,14 @@
 
 #include "tests/support/captured_file.h"
 
+#ifdef LISTDEMO_COVERAGE
+// gcov's own entry points (libgcov, linked by --coverage).
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" void __gcov_dump();
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" void __gcov_reset();
+#endif
+
 namespace listdemo::testing {
 
 namespace {
@@ -167,9 +175,12 @@ child_result run(const child_setup& setup,
   const pid_t pid = fork();
   if (pid < 0) fail("fork");
   if (pid == 0) {
+#ifdef LISTDEMO_COVERAGE
+    __gcov_reset();  // the child's counters are its own work only
+#endif
     set_up_child(setup, in_fd, out, err);
     in_child();
-    _exit(0);
+    end_child(0);
   }
 
   close_if_open(in_fd);
@@ -197,9 +208,16 @@ child_result run_in_child(const child_setup& setup,
     try {
       body();
     } catch (...) {
-      _exit(98);
+      end_child(98);
     }
   });
+}
+
+void end_child(int status) {
+#ifdef LISTDEMO_COVERAGE
+  __gcov_dump();
+#endif
+  _exit(status);
 }
 
 child_result run_program(const child_setup& setup, const std::string& path,

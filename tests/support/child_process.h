@@ -73,10 +73,16 @@ struct child_result {
   captured_stream err;
 };
 
-// Forks; the child runs `body` and then _exits with 0 (98 if body throws).
-// POSIX only: tests that use it are added with add_forked_child_tests.
+// Forks; the child runs `body` and then ends with 0 (98 if body throws),
+// through end_child. POSIX only: tests that use it are added with
+// add_forked_child_tests.
 child_result run_in_child(const child_setup& setup,
                           const std::function<void()>& body);
+
+// Ends a child of run_in_child with `status` as _exit does: no exit handler
+// runs and no stream is flushed. A coverage build writes the child's
+// counters first, which _exit alone would lose.
+[[noreturn]] void end_child(int status);
 
 // Starts the program `path` with `arguments` (argv[0] is `path`): fork and
 // exec, or on Windows CreateProcess.
