@@ -7,7 +7,7 @@
 
 namespace listdemo {
 
-void last_chance_handler(const error_occurrence& error) {
+void last_chance_handler(const error_occurrence& error) noexcept {
   try {
     shut_down();
   } catch (const error_occurrence& shut_down_error) {

@@ -22,6 +22,7 @@ void lift_file_size_limit() {
 
 // A constructor runs after the C library has registered the destructors'
 // own exit handler, so this one runs before them.
+// cppcheck-suppress unusedFunction ; the C library runs it at start-up
 [[gnu::constructor]] void keep_counters_at_exit() {
   static_cast<void>(std::atexit(lift_file_size_limit));
 }

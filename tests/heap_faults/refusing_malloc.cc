@@ -35,6 +35,7 @@ bool refusing_everything = false;
 // refusals end with the run, before the counters are written (see
 // tests/coverage/keep_counters_at_exit.cc for the order).
 void end_refusals() { refusing_everything = false; }
+// cppcheck-suppress unusedFunction ; the C library runs it at start-up
 [[gnu::constructor]] void end_refusals_at_exit() {
   static_cast<void>(std::atexit(end_refusals));
 }
