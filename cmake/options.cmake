@@ -19,6 +19,9 @@ option(LISTDEMO_SANITIZE
 # fuzzing.cmake and tests/fuzz/: the libFuzzer targets.
 option(LISTDEMO_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 
+# coverage.cmake: gcov counters over every target, read back by gcovr.
+option(LISTDEMO_COVERAGE "Instrument every target for gcov (gcc --coverage)" OFF)
+
 # bench/: the cost of a run against the raw-write floor and a textbook peer,
 # and the field builder against the standard library's conversions.
 option(LISTDEMO_BENCH "Build the benchmarks in bench/" OFF)

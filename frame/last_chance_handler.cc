@@ -24,7 +24,7 @@ void to_stderr(const char* text) {
 
 }  // namespace
 
-void last_chance_handler(const error_occurrence& error) {
+void last_chance_handler(const error_occurrence& error) noexcept {
   try {
     shut_down();
   } catch (const error_occurrence& shut_down_error) {

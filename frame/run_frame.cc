@@ -2,6 +2,7 @@
 #include "frame/run_frame.h"
 
 #include "frame/named_error.h"
+#include "frame/write_signals.h"
 #include "textout/standard_files.h"
 #include "textout/text_output.h"
 
@@ -10,7 +11,11 @@ namespace listdemo {
 std::int32_t exit_status = 0;
 bool runtime_finalized = false;
 
-void start_up() { init_text_output(); }
+void start_up() {
+  // Before the first write: a refusal must come back as a failed write.
+  ignore_write_signals();
+  init_text_output();
+}
 
 void shut_down() {
   if (runtime_finalized) return;

@@ -13,7 +13,8 @@ extern std::int32_t exit_status;
 // Set by the first shut_down, so the files are closed at most once.
 extern bool runtime_finalized;
 
-// Prepares the standard text files before anything is written.
+// Makes refused writes come back as failed writes, then prepares the
+// standard text files, before anything is written.
 void start_up();
 
 // Closes every open text file, newest first, once per process; later calls

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstring>
 
@@ -16,10 +15,49 @@
 namespace listdemo {
 namespace {
 
+using testing::child_setup;
+using testing::end_child;
+using testing::output_kind;
 using testing::run_in_child;
+using testing::write_signals;
 using testing::writes;
 
 // The process-wide state is once per process, so each case is a child.
+
+// Started as a shell leaves it, with SIGPIPE and SIGXFSZ at their defaults,
+// a process is ended by a refused write unless start-up sees to that.
+TEST(StartUpTest, RefusedWritesComeBackAsErrorsNotSignals) {
+  const struct {
+    const char* name;
+    output_kind out;
+    long file_size_limit;
+  } cases[] = {
+      {"pipe without reader", output_kind::pipe_without_reader, -1},
+      {"file-size limit", output_kind::file, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    child_setup setup;
+    setup.signals = write_signals::defaults;
+    setup.out = c.out;
+    setup.file_size_limit = c.file_size_limit;
+    const auto result = run_in_child(setup, [] {
+      start_up();
+      try {
+        put("refused");
+        end_child(2);
+      } catch (const error_occurrence& error) {
+        const bool as_expected =
+            &error.id() == &device_error &&
+            std::strcmp(error.message(), "s-fileio:1083") == 0 &&
+            standard_output.col == 1;
+        end_child(as_expected ? 0 : 3);
+      }
+    });
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exit_status, 0);
+  }
+}
 
 TEST(ShutDownTest, ClosesEveryFileOnceAndEndsTheLastLine) {
   const auto result = run_in_child({}, [] {
@@ -30,7 +68,7 @@ TEST(ShutDownTest, ClosesEveryFileOnceAndEndsTheLastLine) {
                         current_output == nullptr && standard_output.col == 1;
     standard_output.col = 5;  // a second shut-down would now write
     shut_down();
-    _exit(closed ? 0 : 1);
+    end_child(closed ? 0 : 1);
   });
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(result.out.writes, (writes{"The program has ended", "\n"}));
@@ -55,7 +93,7 @@ TEST(ShutDownTest, RefusedLineEndBecomesProgramErrorAndStopsClosing) {
     ::shutdown(1, SHUT_WR);  // standard output now refuses every write
     try {
       shut_down();
-      _exit(2);
+      end_child(2);
     } catch (const error_occurrence& error) {
       const bool as_expected =
           &error.id() == &program_error &&
@@ -63,7 +101,7 @@ TEST(ShutDownTest, RefusedLineEndBecomesProgramErrorAndStopsClosing) {
           runtime_finalized && current_output == nullptr &&
           open_files == &standard_output &&
           standard_output.next_open == &standard_input;
-      if (!as_expected) _exit(3);
+      if (!as_expected) end_child(3);
     }
     shut_down();  // already done: returns at once, raises nothing
   });

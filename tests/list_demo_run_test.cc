@@ -1,6 +1,7 @@
 // The real program, run as a whole process with standard files the test
 // chooses, on every platform it is built for. Refusals are real: a full
-// device, no descriptor at all, a pipe whose reader is gone.
+// device, no descriptor at all, a pipe whose reader is gone (on POSIX with
+// SIGPIPE at its default and ignored).
 //
 // The program writes LF and leaves the streams' translation mode alone;
 // where the platform's text mode turns each LF into CR LF (Windows), that
@@ -68,7 +69,9 @@ TEST(ListDemoRunTest, OutputToARegularFileIsTheSameBytes) {
 
 // Standard output that takes no byte at all: the first text is refused, no
 // line was started, so shut-down writes nothing and the device error is
-// what is reported.
+// what is reported. Whether the program starts with SIGPIPE at its default
+// (as a shell leaves it) or ignored (as a parent may pass it on), the
+// refusal comes back as a failed write: never a signal.
 TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
   const struct {
     const char* name;
@@ -78,15 +81,18 @@ TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
       {"no descriptor", output_kind::closed},
       {"pipe without a reader", output_kind::pipe_without_reader},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    child_setup setup;
-    setup.out = c.out;
-    const child_result result = run_program(setup, program);
-    EXPECT_EQ(result.exit_status, 1);
-    EXPECT_EQ(result.signal, 0);  // a pipe's SIGPIPE is ignored by the test
-    EXPECT_EQ(result.err.writes,
-              delivered(one_write_per_character(device_report)));
+  for (const write_signals_choice& disposition : both_write_signals) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", " + disposition.name);
+      child_setup setup;
+      setup.out = c.out;
+      setup.signals = disposition.signals;
+      const child_result result = run_program(setup, program);
+      EXPECT_EQ(result.signal, 0);
+      EXPECT_EQ(result.exit_status, 1);
+      EXPECT_EQ(result.err.writes,
+                delivered(one_write_per_character(device_report)));
+    }
   }
 }
 

@@ -1,7 +1,10 @@
 // The real program with standard output a regular file under a file-size
-// limit (RLIMIT_FSIZE, SIGXFSZ ignored), so that the operating system
-// refuses from any chosen byte on: part-way through a text, on a line end,
-// or only the line end written at shut-down.
+// limit (RLIMIT_FSIZE), so that the operating system refuses from any chosen
+// byte on: part-way through a text, on a line end, or only the line end
+// written at shut-down. Every case runs with SIGXFSZ at its default (as a
+// shell leaves it, where a write past the limit would end the process) and
+// ignored (as a parent may pass it on): the refusal always comes back as a
+// failed write, never as a signal.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -52,18 +55,23 @@ expected_run expected_under_limit(std::size_t limit) {
 }
 
 TEST(ListDemoSizeLimitTest, EveryFileSizeLimitGivesAPrefixAndTheRightReport) {
-  for (long limit = 0; limit <= 270; ++limit) {
-    SCOPED_TRACE("file size limit " + std::to_string(limit));
-    child_setup setup;
-    setup.out = output_kind::file;
-    setup.file_size_limit = limit;
-    const child_result result = run_program(setup, program);
-    const expected_run expected =
-        expected_under_limit(static_cast<std::size_t>(limit));
-    EXPECT_EQ(result.out.bytes,
-              demo_bytes().substr(0, static_cast<std::size_t>(limit)));
-    EXPECT_EQ(result.exit_status, expected.exit_status);
-    EXPECT_EQ(result.err.writes, one_write_per_character(expected.report));
+  for (const write_signals_choice& disposition : both_write_signals) {
+    for (long limit = 0; limit <= 270; ++limit) {
+      SCOPED_TRACE("file size limit " + std::to_string(limit) + ", " +
+                   disposition.name);
+      child_setup setup;
+      setup.out = output_kind::file;
+      setup.file_size_limit = limit;
+      setup.signals = disposition.signals;
+      const child_result result = run_program(setup, program);
+      const expected_run expected =
+          expected_under_limit(static_cast<std::size_t>(limit));
+      EXPECT_EQ(result.signal, 0);
+      EXPECT_EQ(result.out.bytes,
+                demo_bytes().substr(0, static_cast<std::size_t>(limit)));
+      EXPECT_EQ(result.exit_status, expected.exit_status);
+      EXPECT_EQ(result.err.writes, one_write_per_character(expected.report));
+    }
   }
 }
 
@@ -77,16 +85,21 @@ TEST(ListDemoSizeLimitTest, NamedRefusalPoints) {
       {125, program_error_report},  // refused from the first field of line 2
       {263, program_error_report},  // only the final line end refused
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE("file size limit " + std::to_string(c.limit));
-    child_setup setup;
-    setup.out = output_kind::file;
-    setup.file_size_limit = c.limit;
-    const child_result result = run_program(setup, program);
-    EXPECT_EQ(result.exit_status, 1);
-    EXPECT_EQ(result.out.bytes,
-              demo_bytes().substr(0, static_cast<std::size_t>(c.limit)));
-    EXPECT_EQ(result.err.bytes, c.report);
+  for (const write_signals_choice& disposition : both_write_signals) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE("file size limit " + std::to_string(c.limit) + ", " +
+                   disposition.name);
+      child_setup setup;
+      setup.out = output_kind::file;
+      setup.file_size_limit = c.limit;
+      setup.signals = disposition.signals;
+      const child_result result = run_program(setup, program);
+      EXPECT_EQ(result.signal, 0);
+      EXPECT_EQ(result.exit_status, 1);
+      EXPECT_EQ(result.out.bytes,
+                demo_bytes().substr(0, static_cast<std::size_t>(c.limit)));
+      EXPECT_EQ(result.err.bytes, c.report);
+    }
   }
 }
 

@@ -8,8 +8,11 @@
 #include <set>
 #include <string>
 
+#include "frame/named_error.h"
+#include "tests/support/expect_raise.h"
 #include "tests/support/expected_output.h"
 #include "tests/support/integer_field_oracle.h"
+#include "tests/support/record_stream.h"
 #include "tests/support/scoped_output.h"
 
 namespace listdemo {
@@ -171,6 +174,17 @@ TEST_F(IntegerFieldPutTest, WritesOneBlockAndAdvancesTheColumn) {
   EXPECT_EQ(output_.take_writes(),
             (testing::writes{"         37", "-2147483648"}));
   EXPECT_EQ(output_.file().col, 23);
+}
+
+// The field goes out through put of text, so a refusal is the block
+// write's: device_error, and the column stays where it was.
+TEST_F(IntegerFieldPutTest, RefusedFieldRaisesDeviceErrorAndKeepsTheColumn) {
+  put(37);
+  std::FILE* const full = testing::open_full_device();
+  output_.file().stream = full;
+  EXPECT_TRUE(testing::raises([] { put(27); }, device_error, "s-fileio:1083"));
+  static_cast<void>(std::fclose(full));
+  EXPECT_EQ(output_.file().col, 12);
 }
 
 TEST_F(IntegerFieldPutTest, DefaultsAreReadAtEachCall) {

@@ -2,7 +2,6 @@
 #include "textout/standard_files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "tests/support/child_process.h"
 #include "tests/support/expected_output.h"
@@ -12,6 +11,7 @@
 namespace listdemo {
 namespace {
 
+using testing::end_child;
 using testing::run_in_child;
 using testing::writes;
 
@@ -56,12 +56,13 @@ TEST(InitTextOutputTest, PreparesTheThreeStandardFiles) {
         standard_error.mode == file_mode::out_file &&
         standard_input.mode == file_mode::in_file && standard_output.col == 1 &&
         standard_error.col == 1 && standard_input.col == 1;
-    if (!ready) _exit(1);
-    // _exit flushes nothing: these arrive only if the streams are unbuffered.
+    if (!ready) end_child(1);
+    // end_child flushes nothing: these arrive only if the streams are
+    // unbuffered.
     put(&standard_output, "out");
     put(&standard_error, "err");
     new_line(&standard_output);
-    _exit(0);
+    end_child(0);
   });
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(result.out.writes, (writes{"out", "\n"}));

@@ -30,6 +30,17 @@ refusal_plan read_plan() {
 long cell_requests = 0;
 bool refusing_everything = false;
 
+#ifdef LISTDEMO_COVERAGE
+// The coverage build writes its counters at exit, with heap of its own: the
+// refusals end with the run, before the counters are written (see
+// tests/coverage/keep_counters_at_exit.cc for the order).
+void end_refusals() { refusing_everything = false; }
+// cppcheck-suppress unusedFunction ; the C library runs it at start-up
+[[gnu::constructor]] void end_refusals_at_exit() {
+  static_cast<void>(std::atexit(end_refusals));
+}
+#endif
+
 }  // namespace
 
 // The names are the linker's: --wrap sends malloc here and the original to

@@ -25,17 +25,38 @@ enum class output_kind {
   full_device,          // /dev/full: every write fails with ENOSPC
   closed,               // descriptor not open: every write fails with EBADF
                         // (on Windows: no handle at all)
-  pipe_without_reader,  // EPIPE, with SIGPIPE ignored
+  pipe_without_reader,  // EPIPE, or SIGPIPE where that is not ignored
   same_as_out,          // standard error only: shares standard output's
                         // descriptor, so the order of the two shows
+};
+
+// The dispositions of SIGPIPE and SIGXFSZ, the signals a refused write may
+// send, that the child starts with. POSIX only: Windows has neither signal,
+// and there both choices start a program alike.
+enum class write_signals {
+  defaults,  // default actions, unblocked, as a shell leaves them: at its
+             // default either signal ends the process
+  ignored,   // as a parent that ignores them passes them on
+};
+
+// Both choices, named, for a table that runs each case under either.
+struct write_signals_choice {
+  write_signals signals;
+  const char* name;
+};
+inline constexpr write_signals_choice both_write_signals[] = {
+    {write_signals::defaults, "SIGPIPE and SIGXFSZ at their defaults"},
+    {write_signals::ignored, "SIGPIPE and SIGXFSZ ignored"},
 };
 
 struct child_setup {
   input_kind in = input_kind::dev_null;
   output_kind out = output_kind::records;
   output_kind err = output_kind::records;
-  // RLIMIT_FSIZE for the child, with SIGXFSZ ignored; negative for none.
-  // POSIX only.
+  write_signals signals = write_signals::defaults;
+  // The soft RLIMIT_FSIZE for the child; negative for none. The hard limit
+  // stays as it was, so the child may raise the soft one again (a coverage
+  // build does, at exit, to write its counters). POSIX only.
   long file_size_limit = -1;
   // Extra "NAME=value" entries for a program's environment.
   std::vector<std::string> environment;
@@ -53,10 +74,16 @@ struct child_result {
   captured_stream err;
 };
 
-// Forks; the child runs `body` and then _exits with 0 (98 if body throws).
-// POSIX only: tests that use it are added with add_forked_child_tests.
+// Forks; the child runs `body` and then ends with 0 (98 if body throws),
+// through end_child. POSIX only: tests that use it are added with
+// add_forked_child_tests.
 child_result run_in_child(const child_setup& setup,
                           const std::function<void()>& body);
+
+// Ends a child of run_in_child with `status` as _exit does: no exit handler
+// runs and no stream is flushed. A coverage build writes the child's
+// counters first, which _exit alone would lose.
+[[noreturn]] void end_child(int status);
 
 // Starts the program `path` with `arguments` (argv[0] is `path`): fork and
 // exec, or on Windows CreateProcess.

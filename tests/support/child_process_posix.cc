@@ -16,6 +16,14 @@
 
 #include "tests/support/captured_file.h"
 
+#ifdef LISTDEMO_COVERAGE
+// gcov's own entry points (libgcov, linked by --coverage).
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" void __gcov_dump();
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" void __gcov_reset();
+#endif
+
 namespace listdemo::testing {
 
 namespace {
@@ -92,14 +100,29 @@ void install_descriptor(int from, int target) {
   }
 }
 
+// Whatever the test process itself inherited, the child starts with the
+// dispositions the test chose; exec keeps both a disposition of "ignored"
+// and the signal mask.
+void set_up_write_signals(write_signals choice) {
+  struct sigaction action {};
+  action.sa_handler = choice == write_signals::ignored ? SIG_IGN : SIG_DFL;
+  if (sigemptyset(&action.sa_mask) != 0) _exit(97);
+  sigset_t unblocked;
+  if (sigemptyset(&unblocked) != 0) _exit(97);
+  for (const int signal_number : {SIGPIPE, SIGXFSZ}) {
+    if (sigaction(signal_number, &action, nullptr) != 0) _exit(97);
+    if (sigaddset(&unblocked, signal_number) != 0) _exit(97);
+  }
+  if (sigprocmask(SIG_UNBLOCK, &unblocked, nullptr) != 0) _exit(97);
+}
+
 void set_up_child(const child_setup& setup, int in_fd, const stream_end& out,
                   const stream_end& err) {
-  // Refused writes must come back as errors, not as signals.
-  if (signal(SIGPIPE, SIG_IGN) == SIG_ERR) _exit(97);
-  if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR) _exit(97);
+  set_up_write_signals(setup.signals);
   if (setup.file_size_limit >= 0) {
-    const rlimit limit{static_cast<rlim_t>(setup.file_size_limit),
-                       static_cast<rlim_t>(setup.file_size_limit)};
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(97);
+    limit.rlim_cur = static_cast<rlim_t>(setup.file_size_limit);
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(97);
   }
   install_descriptor(in_fd, 0);
@@ -154,9 +177,12 @@ child_result run(const child_setup& setup,
   const pid_t pid = fork();
   if (pid < 0) fail("fork");
   if (pid == 0) {
+#ifdef LISTDEMO_COVERAGE
+    __gcov_reset();  // the child's counters are its own work only
+#endif
     set_up_child(setup, in_fd, out, err);
     in_child();
-    _exit(0);
+    end_child(0);
   }
 
   close_if_open(in_fd);
@@ -184,9 +210,16 @@ child_result run_in_child(const child_setup& setup,
     try {
       body();
     } catch (...) {
-      _exit(98);
+      end_child(98);
     }
   });
+}
+
+void end_child(int status) {
+#ifdef LISTDEMO_COVERAGE
+  __gcov_dump();
+#endif
+  _exit(status);
 }
 
 child_result run_program(const child_setup& setup, const std::string& path,
