@@ -18,7 +18,7 @@ using writes = std::vector<std::string>;
 // Splits a text into its characters, as separate writes.
 writes one_write_per_character(const std::string& text) {
   writes result;
-  for (char c : text) result.emplace_back(1, c);
+  for (const char c : text) result.emplace_back(1, c);
   return result;
 }
 

@@ -34,7 +34,7 @@ std::vector<std::string> delivered(const std::vector<std::string>& writes) {
 std::vector<std::string> delivered_report(const std::string& report) {
   std::vector<std::string> characters;
   characters.reserve(report.size());
-  for (char c : report) characters.emplace_back(1, c);
+  for (const char c : report) characters.emplace_back(1, c);
   return delivered(characters);
 }
 
@@ -84,7 +84,7 @@ TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
       "\nraised LISTDEMO.IO_EXCEPTIONS.DEVICE_ERROR : s-fileio:1083\n";
   const output_kind refusing[] = {output_kind::full_device, output_kind::closed,
                                   output_kind::pipe_without_reader};
-  for (output_kind kind : refusing) {
+  for (const output_kind kind : refusing) {
     child_setup setup;
     setup.out = kind;
     const child_result result = run_program(setup, program);

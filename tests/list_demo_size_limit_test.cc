@@ -25,7 +25,7 @@ const std::string program_error_report =
 
 std::vector<std::string> characters_of(const std::string& text) {
   std::vector<std::string> writes;
-  for (char c : text) writes.emplace_back(1, c);
+  for (const char c : text) writes.emplace_back(1, c);
   return writes;
 }
 
