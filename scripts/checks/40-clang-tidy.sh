@@ -4,11 +4,11 @@
 set -euo pipefail
 # Only the compile commands are needed, from a clang configuration so that
 # clang-tidy reads exactly the flags clang would.
-cmake -S . -B build/analysis -DCMAKE_CXX_COMPILER=clang++-14 \
+cmake -S . -B build/analysis -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DLISTDEMO_FUZZ=ON \
   -DLISTDEMO_STATIC_PIE=OFF >/dev/null
 status=0
-run-clang-tidy-14 -quiet -j "$(nproc)" -p build/analysis \
+run-clang-tidy -quiet -j "$(nproc)" -p build/analysis \
   >build/analysis/clang-tidy.log 2>&1 || status=$?
 # The counts of warnings clang-tidy was told to leave alone (third-party
 # headers, unlisted checks) say nothing; everything else is shown.

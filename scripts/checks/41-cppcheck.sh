@@ -3,7 +3,7 @@
 # can also name functions nothing calls). What is left out, and why, is in
 # scripts/cppcheck-suppressions.txt.
 set -euo pipefail
-cmake -S . -B build/analysis -DCMAKE_CXX_COMPILER=clang++-14 \
+cmake -S . -B build/analysis -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DLISTDEMO_FUZZ=ON \
   -DLISTDEMO_STATIC_PIE=OFF >/dev/null
 cppcheck --project=build/analysis/compile_commands.json --std=c++20 \
