@@ -36,7 +36,7 @@ TEST(NamedErrorTest, RootNameIsTheNamespaceUpperCased) {
   char* demangled = abi::__cxa_demangle(typeid(named_error).name(), nullptr,
                                         nullptr, &status);
   ASSERT_EQ(status, 0);
-  std::string name(demangled);
+  const std::string name(demangled);
   std::free(demangled);
   std::string root = name.substr(0, name.find("::"));
   for (char& c : root) c = static_cast<char>(std::toupper(c));

@@ -6,7 +6,7 @@ set -euo pipefail
 # configuration, so that clang-tidy reads exactly the flags clang would.
 cmake --preset analysis >/dev/null
 status=0
-run-clang-tidy-14 -quiet -j "$(nproc)" -p build/analysis \
+run-clang-tidy -quiet -j "$(nproc)" -p build/analysis \
   >build/analysis/clang-tidy.log 2>&1 || status=$?
 # The counts of warnings clang-tidy was told to leave alone (third-party
 # headers, unlisted checks) say nothing; everything else is shown.

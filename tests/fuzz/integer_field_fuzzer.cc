@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::int32_t item = 0;
   std::memcpy(&item, &bits, sizeof item);
   const int width = data[4];
-  const int base = 2 + data[5] % 15;
+  const int base = 2 + (data[5] % 15);
 
   listdemo::field_buffer buffer;
   const std::string_view field =

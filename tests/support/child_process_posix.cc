@@ -143,7 +143,6 @@ void close_if_open(int fd) {
 void drain_records(stream_end& out, captured_stream& out_capture,
                    stream_end& err, captured_stream& err_capture) {
   pollfd fds[2] = {{out.reader, POLLIN, 0}, {err.reader, POLLIN, 0}};
-  captured_stream* captures[2] = {&out_capture, &err_capture};
   int open_readers = 0;
   for (const pollfd& fd : fds) {
     if (fd.fd >= 0) ++open_readers;
@@ -160,8 +159,9 @@ void drain_records(stream_end& out, captured_stream& out_capture,
         --open_readers;
         continue;
       }
-      captures[i]->writes.emplace_back(record, static_cast<std::size_t>(got));
-      captures[i]->bytes.append(record, static_cast<std::size_t>(got));
+      captured_stream& capture = i == 0 ? out_capture : err_capture;
+      capture.writes.emplace_back(record, static_cast<std::size_t>(got));
+      capture.bytes.append(record, static_cast<std::size_t>(got));
     }
   }
 }
@@ -229,11 +229,14 @@ child_result run_program(const child_setup& setup, const std::string& path,
   argv_text.insert(argv_text.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   argv.reserve(argv_text.size() + 1);
+  // exec takes char*, which only a string that is not const hands out.
+  // cppcheck-suppress constVariableReference
   for (std::string& text : argv_text) argv.push_back(text.data());
   argv.push_back(nullptr);
   std::vector<std::string> env_text = setup.environment;
   std::vector<char*> envp;
   for (char** at = environ; *at != nullptr; ++at) envp.push_back(*at);
+  // cppcheck-suppress constVariableReference
   for (std::string& text : env_text) envp.push_back(text.data());
   envp.push_back(nullptr);
 

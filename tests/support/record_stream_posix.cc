@@ -43,6 +43,7 @@ std::FILE* open_full_device() {
   std::FILE* stream = std::fopen("/dev/full", "w");
   if (stream == nullptr) throw std::runtime_error("fopen /dev/full failed");
   if (std::setvbuf(stream, nullptr, _IONBF, 0) != 0) {
+    static_cast<void>(std::fclose(stream));
     throw std::runtime_error("setvbuf failed");
   }
   return stream;
