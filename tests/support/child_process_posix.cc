@@ -104,7 +104,7 @@ void install_descriptor(int from, int target) {
 // dispositions the test chose; exec keeps both a disposition of "ignored"
 // and the signal mask.
 void set_up_write_signals(write_signals choice) {
-  struct sigaction action {};
+  struct sigaction action = {};
   action.sa_handler = choice == write_signals::ignored ? SIG_IGN : SIG_DFL;
   if (sigemptyset(&action.sa_mask) != 0) _exit(97);
   sigset_t unblocked;
