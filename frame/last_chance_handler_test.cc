@@ -15,9 +15,12 @@ namespace {
 
 using testing::child_setup;
 using testing::device_report;
+using testing::heap_exhausted_message;
 using testing::one_write_per_character;
 using testing::output_kind;
 using testing::program_error_report;
+using testing::refused_line_end_message;
+using testing::refused_text_message;
 using testing::run_in_child;
 using testing::storage_report;
 using testing::writes;
@@ -28,9 +31,9 @@ TEST(LastChanceHandlerTest, ShutsDownThenReportsEachErrorExactly) {
     const char* message;
     std::string report;
   } cases[] = {
-      {storage_error, "heap exhausted", storage_report},
-      {device_error, "s-fileio:1083", device_report},
-      {program_error, "a-textio:1194", program_error_report},
+      {storage_error, heap_exhausted_message, storage_report},
+      {device_error, refused_text_message, device_report},
+      {program_error, refused_line_end_message, program_error_report},
       // Only here: no run reports an error without a message.
       {constraint_error, "", "\nraised CONSTRAINT_ERROR\n"},
   };
@@ -58,7 +61,7 @@ TEST(LastChanceHandlerTest, FailedShutDownIsReportedInsteadOfTheError) {
     start_up();
     put("unfinished");
     ::shutdown(1, SHUT_WR);  // the line end that shut-down writes is refused
-    last_chance_handler(error_occurrence(device_error, "s-fileio:1083"));
+    last_chance_handler(error_occurrence(device_error, refused_text_message));
   });
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.out.writes, (writes{"unfinished"}));
@@ -70,7 +73,8 @@ TEST(LastChanceHandlerTest, AfterShutDownOnlyTheReportIsWritten) {
     start_up();
     put("x");
     shut_down();
-    last_chance_handler(error_occurrence(storage_error, "heap exhausted"));
+    last_chance_handler(
+        error_occurrence(storage_error, heap_exhausted_message));
   });
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.out.writes, (writes{"x", "\n"}));
@@ -82,7 +86,8 @@ TEST(LastChanceHandlerTest, LostReportStillEndsWithStatusOne) {
   setup.err = output_kind::closed;
   const auto result = run_in_child(setup, [] {
     start_up();
-    last_chance_handler(error_occurrence(storage_error, "heap exhausted"));
+    last_chance_handler(
+        error_occurrence(storage_error, heap_exhausted_message));
   });
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_TRUE(result.out.writes.empty());

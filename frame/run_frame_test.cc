@@ -49,7 +49,7 @@ TEST(StartUpTest, RefusedWritesComeBackAsErrorsNotSignals) {
       } catch (const error_occurrence& error) {
         const bool as_expected =
             &error.id() == &device_error &&
-            std::strcmp(error.message(), "s-fileio:1083") == 0 &&
+            std::strcmp(error.message(), testing::refused_text_message) == 0 &&
             standard_output.col == 1;
         end_child(as_expected ? 0 : 3);
       }
@@ -97,7 +97,8 @@ TEST(ShutDownTest, RefusedLineEndBecomesProgramErrorAndStopsClosing) {
     } catch (const error_occurrence& error) {
       const bool as_expected =
           &error.id() == &program_error &&
-          std::strcmp(error.message(), "a-textio:1194") == 0 &&
+          std::strcmp(error.message(), testing::refused_line_end_message) ==
+              0 &&
           runtime_finalized && current_output == nullptr &&
           open_files == &standard_output &&
           standard_output.next_open == &standard_input;

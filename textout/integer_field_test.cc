@@ -182,7 +182,8 @@ TEST_F(IntegerFieldPutTest, RefusedFieldRaisesDeviceErrorAndKeepsTheColumn) {
   put(37);
   std::FILE* const full = testing::open_full_device();
   output_.file().stream = full;
-  EXPECT_TRUE(testing::raises([] { put(27); }, device_error, "s-fileio:1083"));
+  EXPECT_TRUE(testing::raises([] { put(27); }, device_error,
+                              testing::refused_text_message));
   static_cast<void>(std::fclose(full));
   EXPECT_EQ(output_.file().col, 12);
 }

@@ -22,14 +22,14 @@ TEST(TextFileTest, RefusedWritesRaiseDeviceError) {
     ADD_FAILURE() << "write_buf to a full device returned";
   } catch (const error_occurrence& error) {
     EXPECT_EQ(&error.id(), &device_error);
-    EXPECT_STREQ(error.message(), "s-fileio:1083");
+    EXPECT_STREQ(error.message(), testing::refused_text_message);
   }
   try {
     putc('\n', &file);
     ADD_FAILURE() << "putc to a full device returned";
   } catch (const error_occurrence& error) {
     EXPECT_EQ(&error.id(), &device_error);
-    EXPECT_STREQ(error.message(), "a-textio:1194");
+    EXPECT_STREQ(error.message(), testing::refused_line_end_message);
   }
   static_cast<void>(std::fclose(full));
 }

@@ -56,32 +56,36 @@ TEST_F(TextOutputTest, EmptyTextWritesNothing) {
   put("");
   EXPECT_EQ(file_.col, 3);
   EXPECT_EQ(output_.take_writes(), (writes{"ab"}));
-  EXPECT_TRUE(raises([] { put(nullptr, ""); }, status_error, "s-fileio:187"));
+  EXPECT_TRUE(
+      raises([] { put(nullptr, ""); }, status_error, testing::no_file_message));
 }
 
 TEST_F(TextOutputTest, SpacingBelowOneRaisesBeforeAnythingElse) {
   put("ab");
   EXPECT_TRUE(raises([&] { new_line(&file_, 0); }, constraint_error,
-                     "a-textio:901 explicit raise"));
+                     testing::spacing_below_one_message));
   EXPECT_TRUE(raises([] { new_line(nullptr, 0); }, constraint_error,
-                     "a-textio:901 explicit raise"));
+                     testing::spacing_below_one_message));
   EXPECT_TRUE(raises([] { new_line(-1); }, constraint_error,
-                     "a-textio:901 explicit raise"));
+                     testing::spacing_below_one_message));
   EXPECT_EQ(file_.col, 3);
   EXPECT_EQ(output_.take_writes(), (writes{"ab"}));
 }
 
 TEST_F(TextOutputTest, NullFileRaisesStatusError) {
-  EXPECT_TRUE(raises([] { put(nullptr, "x"); }, status_error, "s-fileio:187"));
-  EXPECT_TRUE(
-      raises([] { new_line(nullptr, 1); }, status_error, "s-fileio:187"));
-  EXPECT_TRUE(
-      raises([] { terminate_line(nullptr); }, status_error, "s-fileio:163"));
-  EXPECT_TRUE(raises([] { close(nullptr); }, status_error, "s-fileio:163"));
+  EXPECT_TRUE(raises([] { put(nullptr, "x"); }, status_error,
+                     testing::no_file_message));
+  EXPECT_TRUE(raises([] { new_line(nullptr, 1); }, status_error,
+                     testing::no_file_message));
+  EXPECT_TRUE(raises([] { terminate_line(nullptr); }, status_error,
+                     testing::no_file_to_end_message));
+  EXPECT_TRUE(raises([] { close(nullptr); }, status_error,
+                     testing::no_file_to_end_message));
   // The forms without a file once current_output is gone.
   current_output = nullptr;
-  EXPECT_TRUE(raises([] { put("x"); }, status_error, "s-fileio:187"));
-  EXPECT_TRUE(raises([] { new_line(); }, status_error, "s-fileio:187"));
+  EXPECT_TRUE(raises([] { put("x"); }, status_error, testing::no_file_message));
+  EXPECT_TRUE(
+      raises([] { new_line(); }, status_error, testing::no_file_message));
   EXPECT_TRUE(output_.take_writes().empty());
 }
 
@@ -128,16 +132,19 @@ TEST_F(TextOutputTest, CloseOfAnInputFileWritesNothing) {
 TEST_F(TextOutputTest, RefusedWritesLeaveTheColumnAlone) {
   put("abc");
   refuse_writes();
-  EXPECT_TRUE(raises([] { put("defg"); }, device_error, "s-fileio:1083"));
+  EXPECT_TRUE(
+      raises([] { put("defg"); }, device_error, testing::refused_text_message));
   EXPECT_EQ(file_.col, 4);
-  EXPECT_TRUE(raises([] { new_line(2); }, device_error, "a-textio:1194"));
+  EXPECT_TRUE(raises([] { new_line(2); }, device_error,
+                     testing::refused_line_end_message));
   EXPECT_EQ(file_.col, 4);
 }
 
 TEST_F(TextOutputTest, RefusedLineEndLeavesAClosedFileOnTheList) {
   put("abc");
   refuse_writes();
-  EXPECT_TRUE(raises([&] { close(&file_); }, device_error, "a-textio:1194"));
+  EXPECT_TRUE(raises([&] { close(&file_); }, device_error,
+                     testing::refused_line_end_message));
   EXPECT_EQ(current_output, nullptr);
   EXPECT_EQ(open_files, &file_);
   EXPECT_EQ(file_.col, 4);

@@ -35,16 +35,29 @@ inline const writes demo_writes{
     "\n",  // written at shut-down, when standard output is closed
 };
 
+// The messages the errors carry: the place of the check that failed.
+inline constexpr char heap_exhausted_message[] = "heap exhausted";
+inline constexpr char refused_text_message[] = "s-fileio:1083";
+inline constexpr char refused_line_end_message[] = "a-textio:1194";
+// put or new_line with no file to write to.
+inline constexpr char no_file_message[] = "s-fileio:187";
+// terminate_line or close with no file to end.
+inline constexpr char no_file_to_end_message[] = "s-fileio:163";
+inline constexpr char spacing_below_one_message[] =
+    "a-textio:901 explicit raise";
+
 // The reports on standard error, one per way a run can fail, each between
 // two line ends.
 inline const std::string storage_report =
-    "\nraised STORAGE_ERROR : heap exhausted\n";
+    std::string("\nraised STORAGE_ERROR : ") + heap_exhausted_message + "\n";
 inline const std::string device_report =  // a text refused
-    "\nraised LISTDEMO.IO_EXCEPTIONS.DEVICE_ERROR : s-fileio:1083\n";
+    std::string("\nraised LISTDEMO.IO_EXCEPTIONS.DEVICE_ERROR : ") +
+    refused_text_message + "\n";
 inline const std::string line_end_device_report =  // a line end refused
-    "\nraised LISTDEMO.IO_EXCEPTIONS.DEVICE_ERROR : a-textio:1194\n";
+    std::string("\nraised LISTDEMO.IO_EXCEPTIONS.DEVICE_ERROR : ") +
+    refused_line_end_message + "\n";
 inline const std::string program_error_report =  // shut-down's line end
-    "\nraised PROGRAM_ERROR : a-textio:1194\n";
+    std::string("\nraised PROGRAM_ERROR : ") + refused_line_end_message + "\n";
 
 // All the bytes of `pieces`, in order.
 inline std::string joined(const writes& pieces) {
