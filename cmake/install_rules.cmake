@@ -41,7 +41,8 @@ install(FILES LICENSE DESTINATION ${listdemo_docdir} COMPONENT licence)
 # What only the Debian package carries, asked for by name (the deb's
 # component list): Debian's copyright file, which holds the licence in the
 # package's place, its changelog, and the notes for lintian.
-add_gzipped_copy(debian_changelog ${PROJECT_SOURCE_DIR}/packaging/changelog changelog)
+configure_file(packaging/changelog.in packaging/changelog.txt @ONLY)
+add_gzipped_copy(debian_changelog ${PROJECT_BINARY_DIR}/packaging/changelog.txt changelog)
 install(FILES packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
   DESTINATION ${listdemo_docdir} COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES packaging/lintian-overrides RENAME list-demo

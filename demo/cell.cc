@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "frame/named_error.h"
+#include "errors/named_error.h"
 
 namespace listdemo {
 

@@ -2,7 +2,7 @@
 #ifndef LISTDEMO_FRAME_LAST_CHANCE_HANDLER_H
 #define LISTDEMO_FRAME_LAST_CHANCE_HANDLER_H
 
-#include "frame/named_error.h"
+#include "errors/named_error.h"
 
 namespace listdemo {
 

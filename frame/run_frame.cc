@@ -1,7 +1,7 @@
 // The process-wide values, start-up and the once-only shut-down.
 #include "frame/run_frame.h"
 
-#include "frame/named_error.h"
+#include "errors/named_error.h"
 #include "frame/write_signals.h"
 #include "textout/standard_files.h"
 #include "textout/text_output.h"

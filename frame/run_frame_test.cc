@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "frame/named_error.h"
+#include "errors/named_error.h"
 #include "tests/support/child_process.h"
 #include "tests/support/expected_output.h"
 #include "textout/standard_files.h"

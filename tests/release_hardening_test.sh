@@ -59,7 +59,7 @@ check "the project's own code checks stack canaries (${protected//$'\n'/ })" \
 # program's own sources was compiled with it, and with the optimisation it
 # needs to act, and with the stack protector.
 own_commands=$(grep '"command":' "$compile_commands" |
-  grep -E -- '-c [^ ]*/(demo|textout|frame)/[^/ ]*\.cc"' |
+  grep -E -- '-c [^ ]*/(errors|textout|demo|frame)/[^/ ]*\.cc"' |
   grep -v '_test\.cc"' || true)
 check "the program's own sources are in the compile commands" \
   test -n "$own_commands"

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "frame/named_error.h"
+#include "errors/named_error.h"
 #include "tests/support/expect_raise.h"
 #include "tests/support/expected_output.h"
 #include "tests/support/integer_field_oracle.h"

@@ -1,7 +1,7 @@
 // The two writes that hand characters to the platform stream.
 #include "textout/text_file.h"
 
-#include "frame/named_error.h"
+#include "errors/named_error.h"
 
 namespace listdemo {
 

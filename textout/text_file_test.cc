@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "frame/named_error.h"
+#include "errors/named_error.h"
 #include "tests/support/expected_output.h"
 #include "tests/support/record_stream.h"
 

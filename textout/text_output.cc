@@ -1,7 +1,7 @@
 // put, new_line, terminate_line and close, keeping each file's column.
 #include "textout/text_output.h"
 
-#include "frame/named_error.h"
+#include "errors/named_error.h"
 #include "textout/standard_files.h"
 
 namespace listdemo {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/named_error.h"
+#include "errors/named_error.h"
 #include "tests/support/expect_raise.h"
 #include "tests/support/expected_output.h"
 #include "tests/support/record_stream.h"

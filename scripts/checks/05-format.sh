@@ -4,6 +4,6 @@
 # Debian 13): the code is kept so that both lay it out alike, and CI runs
 # this check under both (the fresh-machine check runs it on Debian 13).
 # To mend: clang-format -i on the files named.
-set -euo pipefail
+source "$(dirname "$0")/../check-start"
 git ls-files -z '*.cc' '*.h' | xargs -0 clang-format --dry-run -Werror
 echo "formatting: clean ($(clang-format --version | grep -o 'version [0-9.]*'))"

@@ -1,51 +1,34 @@
 #!/usr/bin/env bash
-# The program's layers, lowest first; a file includes only from its own
-# layer or one below it:
-#
-#   1 errors       frame/named_error.h and .cc
-#   2 text output  textout/
-#   3 demo         demo/
-#   4 run frame    frame/, all but the errors (start-up, shut-down, the
-#                  failure report and main)
-#
-# The errors live in frame/ but are their own layer, below the rest. A unit
-# test (x_test.cc) stands in its file's layer and may also include the test
-# support in tests/; tests/ and bench/ stand above everything. Nothing in the
-# program includes from tests/ or bench/.
-set -euo pipefail
-cd "$(dirname "$0")/../.."
+# The folders are the program's layers, lowest first; a file includes only
+# from its own folder's layer or one below it. A unit test (x_test.cc) may
+# also include the test support in tests/. Nothing in the program includes
+# from tests/ or bench/, which stand above everything.
+source "$(dirname "$0")/../check-start"
 
-layer_names=("" "errors" "text output" "demo" "run frame" "tests")
-
-layer_of() {
-  case $1 in
-    frame/named_error.h | frame/named_error.cc | frame/named_error_test.cc) echo 1 ;;
-    textout/*) echo 2 ;;
-    demo/*) echo 3 ;;
-    frame/*) echo 4 ;;
-    tests/* | bench/*) echo 5 ;;
-    *) echo 0 ;;
-  esac
-}
+declare -A rank=([errors]=1 [textout]=2 [demo]=3 [frame]=4 [tests]=5 [bench]=5)
 
 upward=0
 while IFS= read -r -d '' file; do
-  from=$(layer_of "$file")
+  from=${rank[${file%%/*}]}
   while IFS= read -r included; do
-    to=$(layer_of "$included")
+    folder=${included%%/*}
+    to=${rank[$folder]:-}
+    if [[ -z $to ]]; then
+      echo "$file includes $included, from no folder with a layer" >&2
+      upward=1
+      continue
+    fi
     allowed=$from
-    # A unit test may reach the test support.
-    [[ $file == *_test.cc && $to == 5 ]] && allowed=5
+    [[ $file == *_test.cc && $folder == tests ]] && allowed=5
     if ((to > allowed)); then
-      echo "$file (${layer_names[from]}) includes $included" \
-        "(${layer_names[to]}), a layer above it" >&2
+      echo "$file includes $included, a layer above it" >&2
       upward=1
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-done < <(find demo textout frame tests bench -type f \( -name '*.cc' -o -name '*.h' \) -print0)
+done < <(find "${!rank[@]}" -type f \( -name '*.cc' -o -name '*.h' \) -print0)
 
 if ((upward)); then
-  echo "layering: upward includes above" >&2
+  echo "layering: includes above that point up" >&2
   exit 1
 fi
-echo "layering: every include points down or across"
+echo "layering: every include points down or across ($(for f in errors textout demo frame; do printf '%s ' "$f"; done | sed 's/ $//; s/ / < /g'))"

@@ -4,7 +4,5 @@
 # (the test preset sets it), which no test expects, so a report in a test
 # process or in any child it starts fails the run, even when the child's
 # standard error is closed or compared byte for byte.
-set -euo pipefail
-cmake --preset sanitize
-cmake --build --preset sanitize -j "$(nproc)"
-ctest --preset sanitize -j "$(nproc)"
+source "$(dirname "$0")/../check-start"
+cmake --workflow --preset sanitize

@@ -3,9 +3,9 @@
 # for a bounded time, starting from the checked-in extremes. New inputs go to
 # a scratch corpus in the build tree; a failing input is kept there too and
 # printed by the fuzzer.
-set -euo pipefail
+source "$(dirname "$0")/../check-start"
 cmake --preset fuzz
-cmake --build --preset fuzz -j "$(nproc)"
+cmake --build --preset fuzz
 
 work=build/fuzz/corpus
 mkdir -p "$work"

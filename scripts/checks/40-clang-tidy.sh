@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # clang-tidy over every source of the project (program, tests, test support,
 # fuzzer) with the checked-in .clang-tidy; any finding fails the run.
-set -euo pipefail
+source "$(dirname "$0")/../check-start"
 # Only the compile commands are needed, from the analysis preset's clang
 # configuration, so that clang-tidy reads exactly the flags clang would.
 cmake --preset analysis >/dev/null
 status=0
-run-clang-tidy -quiet -j "$(nproc)" -p build/analysis \
+run-clang-tidy -quiet -p build/analysis \
   >build/analysis/clang-tidy.log 2>&1 || status=$?
 # The counts of warnings clang-tidy was told to leave alone (third-party
 # headers, unlisted checks) say nothing; everything else is shown.

@@ -2,7 +2,7 @@
 # cppcheck over every source of the project, as a whole program (so that it
 # can also name functions nothing calls). What is left out, and why, is in
 # scripts/cppcheck-suppressions.txt.
-set -euo pipefail
+source "$(dirname "$0")/../check-start"
 # The compile commands of every target, fuzzer included (analysis preset).
 cmake --preset analysis >/dev/null
 cppcheck --project=build/analysis/compile_commands.json --std=c++20 \

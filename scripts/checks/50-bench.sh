@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The benchmarks keep building and keep comparing like with like. Nothing
 # here is timed: bench/run does the measuring, by hand, on a quiet machine.
-set -euo pipefail
+source "$(dirname "$0")/../check-start"
 cmake --preset bench >/dev/null
-cmake --build --preset bench -j "$(nproc)"
+cmake --build --preset bench
 
 # The floors and the peer still write what list_demo writes.
 bench/check_writes build/bench

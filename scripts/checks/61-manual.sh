@@ -3,7 +3,7 @@
 # error in it. (Its style notes also look up every cross-reference among
 # the manuals installed on the machine at hand, which says more about the
 # machine than about the page; they are left out.)
-set -euo pipefail
+source "$(dirname "$0")/../check-start"
 messages=$(mandoc -T lint -W warning man/list_demo.1 2>&1) || true
 if [[ -n $messages ]]; then
   echo "$messages" >&2

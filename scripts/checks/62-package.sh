@@ -4,9 +4,9 @@
 # no warning that the package does not explain; and on a clean Debian 13
 # the package installs, list_demo runs from PATH and writes what the
 # tested build writes, man finds its page, and a purge leaves nothing.
-set -euo pipefail
+source "$(dirname "$0")/../check-start"
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+cmake --build --preset release
 
 stage=build/release/install-check
 rm -rf "$stage"
@@ -24,7 +24,7 @@ fi
 echo "cmake --install: the program, its manual, README and licence alone"
 
 cpack --preset deb
-package=build/release/packages/list-demo_1.0.0_amd64.deb
+package=$(scripts/shipped-files deb)
 dpkg-deb --info "$package"
 dpkg-deb --contents "$package"
 # Overridden tags are shown with their reasons, but counted apart: lintian's

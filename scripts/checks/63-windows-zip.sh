@@ -2,17 +2,18 @@
 # The Windows zip holds list_demo.exe, its licence and a README with CR LF
 # line ends, and the program unpacked from it runs under Wine and writes
 # what the tested Windows build writes.
-set -euo pipefail
+source "$(dirname "$0")/../check-start"
 cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$(nproc)"
+cmake --build --preset windows
 cpack --preset windows-zip
 
-archive=build/windows/packages/list_demo-1.0.0-win64.zip
+archive=$(scripts/shipped-files zip)
+top=$(basename "$archive" .zip)  # the folder the zip unpacks to
 unzip -Z "$archive"
 members=$(unzip -Z1 "$archive" | LC_ALL=C sort)
-wanted='list_demo-1.0.0-win64/LICENSE.txt
-list_demo-1.0.0-win64/README.txt
-list_demo-1.0.0-win64/list_demo.exe'
+wanted="$top/LICENSE.txt
+$top/README.txt
+$top/list_demo.exe"
 if [[ $members != "$wanted" ]]; then
   echo "the zip holds other files than these:" >&2
   echo "$wanted" >&2
@@ -22,7 +23,7 @@ fi
 unpacked=build/windows/zip-check
 rm -rf "$unpacked"
 unzip -q "$archive" -d "$unpacked"
-folder=$unpacked/list_demo-1.0.0-win64
+folder=$unpacked/$top
 for text in README.txt LICENSE.txt; do
   # Every line ends in CR LF: as many lines as lines ending in CR.
   lines=$(wc -l <"$folder/$text")

@@ -5,7 +5,7 @@
 # different umasks, locales, time zones and job counts, are identical to
 # the bit. Where they are not, diffoscope says where they differ.
 # (Program-only builds: the tests are not shipped.)
-set -euo pipefail
+source "$(dirname "$0")/../check-start"
 commit=$(git rev-parse HEAD)
 work=$PWD/build/reproducible
 rm -rf "$work"
@@ -19,10 +19,7 @@ unset SOURCE_DATE_EPOCH
 mkdir -p "$work/locales"
 localedef -c -i fr_FR -f UTF-8 "$work/locales/fr_FR.UTF-8"
 
-shipped=(build/release/list_demo
-  build/release/packages/list-demo_1.0.0_amd64.deb
-  build/windows/list_demo.exe
-  build/windows/packages/list_demo-1.0.0-win64.zip)
+mapfile -t shipped < <(scripts/shipped-files | cut -d' ' -f2)
 
 # build FOLDER UMASK LOCALE TIME_ZONE JOBS
 build() {

@@ -15,8 +15,7 @@
 # machine is Debian 12 with much installed already, so its test run covers
 # that release). Inside the fresh machine, the test command does not start
 # this check again.
-set -euo pipefail
-cd "$(dirname "$0")/../.."
+source "$(dirname "$0")/../check-start"
 
 if [[ -n ${LISTDEMO_FRESH_MACHINE:-} ]]; then
   echo "fresh-machine: already on a fresh machine; not started again inside it"

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "frame/named_error.h"
+#include "errors/named_error.h"
 
 namespace listdemo::testing {
 

@@ -1,5 +1,5 @@
 // The errors' full names and what a raise carries.
-#include "frame/named_error.h"
+#include "errors/named_error.h"
 
 #include <cxxabi.h>
 #include <gtest/gtest.h>

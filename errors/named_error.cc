@@ -1,5 +1,5 @@
 // Raising a named error.
-#include "frame/named_error.h"
+#include "errors/named_error.h"
 
 namespace listdemo {
 

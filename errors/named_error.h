@@ -2,8 +2,8 @@
 // carries only pointers to static text, so raising one never asks the heap
 // for more than the runtime's exception header (which falls back on the
 // runtime's emergency reserve when the heap is exhausted).
-#ifndef LISTDEMO_FRAME_NAMED_ERROR_H
-#define LISTDEMO_FRAME_NAMED_ERROR_H
+#ifndef LISTDEMO_ERRORS_NAMED_ERROR_H
+#define LISTDEMO_ERRORS_NAMED_ERROR_H
 
 #include <array>
 #include <cstddef>
@@ -75,4 +75,4 @@ class error_occurrence {
 
 }  // namespace listdemo
 
-#endif  // LISTDEMO_FRAME_NAMED_ERROR_H
+#endif  // LISTDEMO_ERRORS_NAMED_ERROR_H
