@@ -1,7 +1,7 @@
 // The process's entry: start up, run the demonstration once, shut down.
 #include "demo/list_demo.h"
-#include "frame/last_chance_handler.h"
 #include "errors/named_error.h"
+#include "frame/last_chance_handler.h"
 #include "frame/run_frame.h"
 
 // The command line and the environment are not read: every run is the same.
