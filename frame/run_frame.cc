@@ -21,11 +21,7 @@ void shut_down() {
   if (runtime_finalized) return;
   runtime_finalized = true;
   try {
-    for (text_file* file = open_files; file != nullptr;) {
-      text_file* const next = file->next_open;  // close unlinks the file
-      close(file);
-      file = next;
-    }
+    close_open_files();
   } catch (const error_occurrence& error) {
     raise(program_error, error.message());
   }

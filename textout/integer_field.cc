@@ -3,9 +3,10 @@
 #include "textout/integer_field.h"
 
 #include <bit>
-#include <cassert>
 #include <cstring>
 
+#include "errors/named_error.h"
+#include "errors/place_of_check.h"
 #include "textout/standard_files.h"
 #include "textout/text_output.h"
 
@@ -75,9 +76,17 @@ char* write_based(char* end, std::uint32_t value, std::uint32_t base) {
 }  // namespace
 
 std::string_view build_integer_field(field_buffer& buffer, std::int32_t item,
-                                     int width, int base) {
-  assert(width >= 0 && width <= max_field_width);
-  assert(base >= 2 && base <= 16);
+                                     std::int32_t width, std::int32_t base) {
+  // Checked before anything is written: a width past the buffer would write
+  // in front of it, and a base outside 2..16 has no digits to write.
+  if (width < 0 || width > max_field_width) {
+    static constexpr auto where = place_of_check("integer_field", __LINE__);
+    raise(constraint_error, where.data());
+  }
+  if (base < min_field_base || base > max_field_base) {
+    static constexpr auto where = place_of_check("integer_field", __LINE__);
+    raise(constraint_error, where.data());
+  }
   char* const end = buffer.data() + buffer.size();
   // Unsigned negation: the magnitude of -2147483648 is 2147483648.
   const std::uint32_t magnitude = item < 0

@@ -15,17 +15,24 @@ extern std::int32_t default_base;
 
 // The widest field a caller may ask for; the longest text of a 32-bit value,
 // in base 2 with its sign and base marks, is 36 characters.
-inline constexpr int max_field_width = 255;
+inline constexpr std::int32_t max_field_width = 255;
 using field_buffer = std::array<char, max_field_width>;
+
+// The bases whose digits can be written: 0..9 and A..F.
+inline constexpr std::int32_t min_field_base = 2;
+inline constexpr std::int32_t max_field_base = 16;
 
 // Builds the field of `item` at the end of `buffer` and returns it: blanks,
 // then the text, at least `width` characters and never cut. Base 10 is the
 // plain decimal text; other bases are written as base#digits#, such as
-// 16#FF#. The caller keeps `width` within 0..255 and `base` within 2..16.
+// 16#FF#. A width outside 0..255 or a base outside 2..16 raises
+// constraint_error, and nothing is written.
 std::string_view build_integer_field(field_buffer& buffer, std::int32_t item,
-                                     int width, int base);
+                                     std::int32_t width, std::int32_t base);
 
-// Writes the field of `item` to current_output as one block.
+// Writes the field of `item` to current_output as one block. Arguments that
+// build_integer_field refuses raise constraint_error before anything is
+// written.
 void put(std::int32_t item, std::int32_t width = default_width,
          std::int32_t base = default_base);
 

@@ -14,6 +14,7 @@
 #include "tests/support/integer_field_oracle.h"
 #include "tests/support/record_stream.h"
 #include "tests/support/scoped_output.h"
+#include "textout/text_output.h"
 
 namespace listdemo {
 namespace {
@@ -186,6 +187,83 @@ TEST_F(IntegerFieldPutTest, RefusedFieldRaisesDeviceErrorAndKeepsTheColumn) {
                               testing::refused_text_message));
   static_cast<void>(std::fclose(full));
   EXPECT_EQ(output_.file().col, 12);
+}
+
+// Arguments the field cannot honour: a width past the buffer or below zero,
+// a base with no digits to write. Each is refused with constraint_error
+// naming the check's place, before anything is built or written.
+enum class argument { width, base };
+
+struct bad_argument {
+  argument checked;
+  std::int32_t value;
+};
+
+const bad_argument bad_arguments[] = {
+    {argument::width, -1},        {argument::width, 256},
+    {argument::width, INT32_MAX}, {argument::width, INT32_MIN},
+    {argument::base, 0},          {argument::base, 1},
+    {argument::base, 17},         {argument::base, -2},
+    {argument::base, 36},         {argument::base, INT32_MAX},
+};
+
+std::string row_name(const bad_argument& bad, const char* given) {
+  return std::string(bad.checked == argument::width ? "width " : "base ") +
+         std::to_string(bad.value) + ", " + given;
+}
+
+// The width and the base of a row, the other one as the demonstration has it.
+std::int32_t width_of(const bad_argument& bad) {
+  return bad.checked == argument::width ? bad.value : 11;
+}
+std::int32_t base_of(const bad_argument& bad) {
+  return bad.checked == argument::base ? bad.value : 10;
+}
+
+TEST(IntegerFieldTest, RefusedArgumentsLeaveTheBufferUntouched) {
+  for (const bad_argument& bad : bad_arguments) {
+    SCOPED_TRACE(row_name(bad, "to build_integer_field"));
+    field_buffer buffer;
+    buffer.fill('*');
+    const field_buffer before = buffer;
+    std::string message;
+    EXPECT_TRUE(testing::raises_at(
+        [&] {
+          build_integer_field(buffer, INT32_MIN, width_of(bad), base_of(bad));
+        },
+        constraint_error, testing::field_check_unit, message));
+    EXPECT_EQ(buffer, before);
+  }
+}
+
+TEST_F(IntegerFieldPutTest, RefusedArgumentsWriteNothingAndKeepTheColumn) {
+  put(&output_.file(), "ab");
+  std::set<std::string> places[2];  // of the width check, of the base check
+  for (const bad_argument& bad : bad_arguments) {
+    for (const bool through_defaults : {false, true}) {
+      SCOPED_TRACE(row_name(
+          bad, through_defaults ? "through the defaults" : "as arguments"));
+      const scoped_defaults restored;
+      std::string message;
+      if (through_defaults) {
+        default_width = width_of(bad);
+        default_base = base_of(bad);
+        EXPECT_TRUE(testing::raises_at([] { put(37); }, constraint_error,
+                                       testing::field_check_unit, message));
+      } else {
+        EXPECT_TRUE(testing::raises_at(
+            [&] { put(37, width_of(bad), base_of(bad)); }, constraint_error,
+            testing::field_check_unit, message));
+      }
+      places[bad.checked == argument::width ? 0 : 1].insert(message);
+      EXPECT_EQ(output_.file().col, 3);
+    }
+  }
+  EXPECT_EQ(output_.take_writes(), (testing::writes{"ab"}));
+  // One place for each check, and the two apart.
+  EXPECT_EQ(places[0].size(), 1U);
+  EXPECT_EQ(places[1].size(), 1U);
+  EXPECT_NE(places[0], places[1]);
 }
 
 TEST_F(IntegerFieldPutTest, DefaultsAreReadAtEachCall) {

@@ -1,7 +1,10 @@
 // put, new_line, terminate_line and close, keeping each file's column.
 #include "textout/text_output.h"
 
+#include <limits>
+
 #include "errors/named_error.h"
+#include "errors/place_of_check.h"
 #include "textout/standard_files.h"
 
 namespace listdemo {
@@ -13,6 +16,13 @@ constexpr int line_feed = 10;
 void put(text_file* file, std::string_view text) {
   if (file == nullptr) raise(status_error, "s-fileio:187");
   if (text.empty()) return;
+  // The column counts to the end of its 32-bit range and no further: a text
+  // that would carry it past is refused before a byte of it is written.
+  constexpr auto last_column = std::numeric_limits<std::int32_t>::max();
+  if (text.size() > static_cast<std::size_t>(last_column - file->col)) {
+    static constexpr auto where = place_of_check("text_output", __LINE__);
+    raise(constraint_error, where.data());
+  }
   write_buf(file, text.data(), text.size());
   file->col += static_cast<std::int32_t>(text.size());
 }
@@ -39,6 +49,14 @@ void close(text_file* file) {
   if (file == current_output) current_output = nullptr;
   terminate_line(file);
   remove_open_file(file);
+}
+
+void close_open_files() {
+  for (text_file* file = open_files; file != nullptr;) {
+    text_file* const next = file->next_open;  // close unlinks the file
+    close(file);
+    file = next;
+  }
 }
 
 }  // namespace listdemo

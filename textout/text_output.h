@@ -10,7 +10,9 @@
 namespace listdemo {
 
 // Writes `text` as one block and advances the column by its length. The
-// characters are not examined: a line feed inside counts as one column.
+// characters are not examined: a line feed inside counts as one column. A
+// text that would carry the column past 2147483647 raises constraint_error
+// and is not written.
 void put(text_file* file, std::string_view text);
 void put(std::string_view text);  // on current_output
 
@@ -24,6 +26,10 @@ void terminate_line(text_file* file);
 // Ends the last line and takes the file off open_files. The platform stream
 // stays open: the standard streams live as long as the process.
 void close(text_file* file);
+
+// Closes every file on open_files, newest first. An error stops it at the
+// failing file, which stays on the list with every file after it.
+void close_open_files();
 
 }  // namespace listdemo
 

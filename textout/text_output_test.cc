@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "errors/named_error.h"
 #include "tests/support/expect_raise.h"
 #include "tests/support/expected_output.h"
@@ -87,6 +91,73 @@ TEST_F(TextOutputTest, NullFileRaisesStatusError) {
   EXPECT_TRUE(
       raises([] { new_line(); }, status_error, testing::no_file_message));
   EXPECT_TRUE(output_.take_writes().empty());
+}
+
+// The column is a 32-bit count: a text that would carry it past its last
+// value is refused before a byte of it is written, and the column stays.
+TEST_F(TextOutputTest, ColumnStopsAtTheEndOfItsRange) {
+  constexpr std::int32_t last = INT32_MAX;
+  const struct {
+    const char* name;
+    std::int32_t col;
+    std::string_view text;
+    bool refused;
+  } cases[] = {
+      {"a text that reaches the last column", last - 3, "abc", false},
+      {"one character more", last - 3, "abcd", true},
+      {"a field at the last column but five", last - 5, "         37", true},
+      {"one character at the last column", last, "a", true},
+      {"an empty text at the last column", last, "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    file_.col = c.col;
+    std::string message;
+    if (c.refused) {
+      EXPECT_TRUE(testing::raises_at([&] { put(c.text); }, constraint_error,
+                                     testing::column_check_unit, message));
+      EXPECT_EQ(file_.col, c.col);
+      EXPECT_TRUE(output_.take_writes().empty());
+    } else {
+      put(c.text);
+      EXPECT_EQ(file_.col, c.col + static_cast<std::int32_t>(c.text.size()));
+      EXPECT_EQ(output_.take_writes().size(), c.text.empty() ? 0U : 1U);
+    }
+  }
+}
+
+// Every file on open_files is closed, newest first; each unfinished line is
+// ended, and the list is left empty.
+TEST_F(TextOutputTest, CloseOpenFilesClosesEveryFileNewestFirst) {
+  testing::record_stream older_records;
+  text_file older{older_records.stream(), file_mode::out_file, 1, nullptr};
+  text_file input{file_.stream, file_mode::in_file, 7, nullptr};
+  open_files = &input;  // the guard puts the old list back
+  add_open_file(&older);
+  add_open_file(&file_);
+  put(&older, "older");
+  put("newest");
+  close_open_files();
+  EXPECT_EQ(output_.take_writes(), (writes{"newest", "\n"}));
+  EXPECT_EQ(older_records.take_writes(), (writes{"older", "\n"}));
+  EXPECT_EQ(open_files, nullptr);
+  EXPECT_EQ(current_output, nullptr);
+  EXPECT_EQ(older.col, 1);
+  EXPECT_EQ(input.col, 7);  // open for input: nothing to end
+}
+
+// A refused line end stops the closing at that file: it and every file
+// after it stay on the list.
+TEST_F(TextOutputTest, CloseOpenFilesStopsAtARefusedLineEnd) {
+  text_file older{file_.stream, file_mode::out_file, 1, nullptr};
+  open_files = &older;
+  add_open_file(&file_);
+  put("unfinished");
+  refuse_writes();
+  EXPECT_TRUE(raises([] { close_open_files(); }, device_error,
+                     testing::refused_line_end_message));
+  EXPECT_EQ(open_files, &file_);
+  EXPECT_EQ(file_.next_open, &older);
 }
 
 TEST_F(TextOutputTest, TerminateLineEndsOnlyAnUnfinishedLine) {

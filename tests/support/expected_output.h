@@ -45,6 +45,10 @@ inline constexpr char no_file_message[] = "s-fileio:187";
 inline constexpr char no_file_to_end_message[] = "s-fileio:163";
 inline constexpr char spacing_below_one_message[] =
     "a-textio:901 explicit raise";
+// The checks of arguments the text output cannot honour name their unit and
+// the line of the check; the line moves with the code, the unit does not.
+inline constexpr char field_check_unit[] = "integer_field";
+inline constexpr char column_check_unit[] = "text_output";
 
 // The reports on standard error, one per way a run can fail, each between
 // two line ends.
