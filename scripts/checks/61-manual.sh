@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# The manual page is well-formed: mandoc's lint finds no warning and no
-# error in it. (Its style notes also look up every cross-reference among
-# the manuals installed on the machine at hand, which says more about the
-# machine than about the page; they are left out.)
+# The manual page is well-formed, and fits a terminal: mandoc's lint finds
+# no warning and no error in it, and no line of it as man shows it is
+# wider than 80 columns. (mandoc's style notes also look up every
+# cross-reference among the manuals installed on the machine at hand, which
+# says more about the machine than about the page; they are left out.)
 source "$(dirname "$0")/../check-start"
-messages=$(mandoc -T lint -W warning man/list_demo.1 2>&1) || true
+page=man/list_demo.1
+messages=$(mandoc -T lint -W warning "$page" 2>&1) || true
 if [[ -n $messages ]]; then
   echo "$messages" >&2
   exit 1
 fi
-echo "manual page: mandoc -T lint finds nothing"
+# As mandoc lays it out for an 80-column terminal, overstrikes taken out.
+wide=$(mandoc -T ascii -O width=80 "$page" | sed 's/.\x08//g' | awk 'length > 80')
+if [[ -n $wide ]]; then
+  echo "manual page: lines wider than 80 columns:" >&2
+  echo "$wide" >&2
+  exit 1
+fi
+echo "manual page: mandoc -T lint finds nothing; no line wider than 80 columns"

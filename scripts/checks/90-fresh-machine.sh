@@ -22,16 +22,9 @@ if [[ -n ${LISTDEMO_FRESH_MACHINE:-} ]]; then
   exit 77
 fi
 
-# The lines of the README's Nth fenced block of the given kind.
-readme_block() {
-  awk -v fence="\`\`\`$1" -v n="$2" '
-    inside && /^```/ { exit }
-    inside { print }
-    $0 == fence && ++seen == n { inside = 1 }' README.md
-}
-run_command=$(readme_block sh 1)
-test_command=$(readme_block sh 2)
-expected=$(readme_block text 1 | tail -n 4)
+run_command=$(scripts/readme-block sh 1)
+test_command=$(scripts/readme-block sh 2)
+expected=$(scripts/readme-block text 1)
 if [[ -z $run_command || -z $test_command || -z $expected ]]; then
   echo "fresh-machine: the README's commands or the program's four lines not found" >&2
   exit 1
