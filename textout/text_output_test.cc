@@ -99,21 +99,21 @@ TEST_F(TextOutputTest, ColumnStopsAtTheEndOfItsRange) {
   constexpr std::int32_t last = INT32_MAX;
   const struct {
     const char* name;
-    std::int32_t col;
     std::string_view text;
+    std::int32_t col;
     bool refused;
   } cases[] = {
-      {"a text that reaches the last column", last - 3, "abc", false},
-      {"one character more", last - 3, "abcd", true},
-      {"a field at the last column but five", last - 5, "         37", true},
-      {"one character at the last column", last, "a", true},
-      {"an empty text at the last column", last, "", false},
+      {"a text that reaches the last column", "abc", last - 3, false},
+      {"one character more", "abcd", last - 3, true},
+      {"a field at the last column but five", "         37", last - 5, true},
+      {"one character at the last column", "a", last, true},
+      {"an empty text at the last column", "", last, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     file_.col = c.col;
-    std::string message;
     if (c.refused) {
+      std::string message;
       EXPECT_TRUE(testing::raises_at([&] { put(c.text); }, constraint_error,
                                      testing::column_check_unit, message));
       EXPECT_EQ(file_.col, c.col);
