@@ -74,9 +74,9 @@ struct child_result {
   captured_stream err;
 };
 
-// Forks; the child runs `body` and then ends with 0 (98 if body throws),
-// through end_child. POSIX only: tests that use it are added with
-// add_forked_child_tests.
+// Forks; the child runs `body` and then ends through end_checked_child:
+// with 1 if a child_expect failed, else 0 (98 if body throws). POSIX only:
+// tests that use it are added with add_forked_child_tests.
 child_result run_in_child(const child_setup& setup,
                           const std::function<void()>& body);
 
@@ -84,6 +84,18 @@ child_result run_in_child(const child_setup& setup,
 // runs and no stream is flushed. A coverage build writes the child's
 // counters first, which _exit alone would lose.
 [[noreturn]] void end_child(int status);
+
+// In a child of run_in_child, a condition the test needs: when it does not
+// hold, the child says so on its standard error, "child: CONDITION does not
+// hold" and a line end, in one raw write that touches no stdio stream and
+// no state under test, and remembers the failure. So a test that checks the
+// child's standard error, or shows it with its exit status, names each
+// failed condition rather than one status for all of them.
+void child_expect(bool holds, const char* condition);
+
+// Ends a child of run_in_child through end_child: with 1 if a child_expect
+// failed, else 0.
+[[noreturn]] void end_checked_child();
 
 // Starts the program `path` with `arguments` (argv[0] is `path`): fork and
 // exec, or on Windows CreateProcess.

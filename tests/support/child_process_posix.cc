@@ -6,12 +6,14 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "tests/support/captured_file.h"
@@ -166,6 +168,9 @@ void drain_records(stream_end& out, captured_stream& out_capture,
   }
 }
 
+// Set in the child only, by a child_expect that failed.
+bool child_check_failed = false;
+
 child_result run(const child_setup& setup,
                  const std::function<void()>& in_child) {
   stream_end out = prepare_output(setup.out);
@@ -182,7 +187,7 @@ child_result run(const child_setup& setup,
 #endif
     set_up_child(setup, in_fd, out, err);
     in_child();
-    end_child(0);
+    end_checked_child();
   }
 
   close_if_open(in_fd);
@@ -221,6 +226,25 @@ void end_child(int status) {
 #endif
   ::_exit(status);
 }
+
+void child_expect(bool holds, const char* condition) {
+  if (holds) return;
+  child_check_failed = true;
+  // One write call, so that the line arrives whole even on a record socket.
+  // A refused write changes nothing: with standard error gone, the exit
+  // status alone still says that the child failed.
+  char prefix[] = "child: ";
+  char suffix[] = " does not hold\n";
+  iovec parts[] = {
+      {prefix, sizeof prefix - 1},
+      // writev only reads from it.
+      {const_cast<char*>(condition), std::strlen(condition)},
+      {suffix, sizeof suffix - 1},
+  };
+  if (::writev(STDERR_FILENO, parts, 3) < 0) return;
+}
+
+void end_checked_child() { end_child(child_check_failed ? 1 : 0); }
 
 child_result run_program(const child_setup& setup, const std::string& path,
                          const std::vector<std::string>& arguments) {
