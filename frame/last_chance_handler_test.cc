@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
+#include <string>
+
 #include "frame/run_frame.h"
 #include "tests/support/child_process.h"
 #include "tests/support/expected_output.h"
@@ -81,16 +83,30 @@ TEST(LastChanceHandlerTest, AfterShutDownOnlyTheReportIsWritten) {
   EXPECT_EQ(result.err.bytes, storage_report);
 }
 
+// However standard error loses the report, the status still says the run
+// failed; a pipe without a reader must not end the child with SIGPIPE.
 TEST(LastChanceHandlerTest, LostReportStillEndsWithStatusOne) {
-  child_setup setup;
-  setup.err = output_kind::closed;
-  const auto result = run_in_child(setup, [] {
-    start_up();
-    last_chance_handler(
-        error_occurrence(storage_error, heap_exhausted_message));
-  });
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_TRUE(result.out.writes.empty());
+  const struct {
+    const char* name;
+    output_kind err;
+  } cases[] = {
+      {"no descriptor", output_kind::closed},
+      {"full device", output_kind::full_device},
+      {"pipe without reader", output_kind::pipe_without_reader},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    child_setup setup;
+    setup.err = c.err;
+    const auto result = run_in_child(setup, [] {
+      start_up();
+      last_chance_handler(
+          error_occurrence(storage_error, heap_exhausted_message));
+    });
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_TRUE(result.out.writes.empty());
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The real program, run as a whole process with standard files the test
 // chooses, on every platform it is built for. Refusals are real: a full
 // device, no descriptor at all, a pipe whose reader is gone (on POSIX with
-// SIGPIPE at its default and ignored).
+// SIGPIPE at its default and ignored), and where there are file-size limits
+// one that refuses part-way.
 //
 // The program writes LF and leaves the streams' translation mode alone;
 // where the platform's text mode turns each LF into CR LF (Windows), that
@@ -96,11 +97,35 @@ TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
   }
 }
 
+// However standard output refuses, with standard error gone the report is
+// lost, and the status alone still says that the run failed.
 TEST(ListDemoRunTest, LostReportStillEndsWithStatusOne) {
-  child_setup setup;
-  setup.out = output_kind::full_device;
-  setup.err = output_kind::closed;
-  EXPECT_EQ(run_program(setup, program).exit_status, 1);
+  const struct {
+    const char* name;
+    output_kind out;
+    long file_size_limit;
+    std::string output;
+  } cases[] = {
+      {"full device", output_kind::full_device, -1, ""},
+      {"no descriptor", output_kind::closed, -1, ""},
+      {"pipe without a reader", output_kind::pipe_without_reader, -1, ""},
+#ifndef _WIN32
+      // Windows has no file-size limit.
+      {"file-size limit part-way, at the first field of line 2",
+       output_kind::file, 125, demo_bytes().substr(0, 125)},
+#endif
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    child_setup setup;
+    setup.out = c.out;
+    setup.err = output_kind::closed;
+    setup.file_size_limit = c.file_size_limit;
+    const child_result result = run_program(setup, program);
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.out.bytes, c.output);
+  }
 }
 
 }  // namespace

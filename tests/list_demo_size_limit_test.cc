@@ -18,16 +18,6 @@ namespace {
 
 const std::string program = LISTDEMO_PROGRAM_PATH;
 
-TEST(ListDemoSizeLimitTest, LostReportStillEndsWithStatusOne) {
-  child_setup setup;
-  setup.err = output_kind::closed;
-  setup.out = output_kind::file;
-  setup.file_size_limit = 125;
-  const child_result result = run_program(setup, program);
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(result.out.bytes, demo_bytes().substr(0, 125));
-}
-
 // What a run must do when standard output accepts exactly `limit` bytes,
 // worked out from the writes of a successful run: the first write that does
 // not fit fails; if it left a line unfinished, the line end that shut-down
