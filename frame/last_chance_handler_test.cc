@@ -92,18 +92,10 @@ TEST(LastChanceHandlerTest, AfterShutDownOnlyTheReportIsWritten) {
 // However standard error loses the report, the status still says the run
 // failed; a pipe without a reader must not end the child with SIGPIPE.
 TEST(LastChanceHandlerTest, LostReportStillEndsWithStatusOne) {
-  const struct {
-    const char* name;
-    output_kind err;
-  } cases[] = {
-      {"no descriptor", output_kind::closed},
-      {"full device", output_kind::full_device},
-      {"pipe without reader", output_kind::pipe_without_reader},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const testing::output_choice& refusing : testing::refusing_outputs) {
+    SCOPED_TRACE(refusing.name);
     child_setup setup;
-    setup.err = c.err;
+    setup.err = refusing.value;
     const auto result = run_in_child(setup, [] {
       start_up();
       last_chance_handler(

@@ -52,7 +52,7 @@ TEST(IgnoreWriteSignalsTest, RefusedWriteFailsWithItsErrorNotASignal) {
     for (const refusal& r : refusals) {
       SCOPED_TRACE(std::string(r.name) + ", " + disposition.name);
       const auto result =
-          run_in_child(refusing_output(r, disposition.signals), [&] {
+          run_in_child(refusing_output(r, disposition.value), [&] {
             ignore_write_signals();
             const ssize_t written = ::write(STDOUT_FILENO, "x", 1);
             const int error = errno;

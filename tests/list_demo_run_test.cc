@@ -74,20 +74,12 @@ TEST(ListDemoRunTest, OutputToARegularFileIsTheSameBytes) {
 // (as a shell leaves it) or ignored (as a parent may pass it on), the
 // refusal comes back as a failed write: never a signal.
 TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
-  const struct {
-    const char* name;
-    output_kind out;
-  } cases[] = {
-      {"full device", output_kind::full_device},
-      {"no descriptor", output_kind::closed},
-      {"pipe without a reader", output_kind::pipe_without_reader},
-  };
   for (const write_signals_choice& disposition : both_write_signals) {
-    for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + ", " + disposition.name);
+    for (const output_choice& refusing : refusing_outputs) {
+      SCOPED_TRACE(std::string(refusing.name) + ", " + disposition.name);
       child_setup setup;
-      setup.out = c.out;
-      setup.signals = disposition.signals;
+      setup.out = refusing.value;
+      setup.signals = disposition.value;
       const child_result result = run_program(setup, program);
       EXPECT_EQ(result.signal, 0);
       EXPECT_EQ(result.exit_status, 1);
@@ -100,21 +92,21 @@ TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
 // However standard output refuses, with standard error gone the report is
 // lost, and the status alone still says that the run failed.
 TEST(ListDemoRunTest, LostReportStillEndsWithStatusOne) {
-  const struct {
-    const char* name;
+  struct refusal {
+    std::string name;
     output_kind out;
     long file_size_limit;
-    std::string output;
-  } cases[] = {
-      {"full device", output_kind::full_device, -1, ""},
-      {"no descriptor", output_kind::closed, -1, ""},
-      {"pipe without a reader", output_kind::pipe_without_reader, -1, ""},
-#ifndef _WIN32
-      // Windows has no file-size limit.
-      {"file-size limit part-way, at the first field of line 2",
-       output_kind::file, 125, demo_bytes().substr(0, 125)},
-#endif
+    std::string output;  // what standard output took before it refused
   };
+  std::vector<refusal> cases;
+  for (const output_choice& refusing : refusing_outputs) {
+    cases.push_back({refusing.name, refusing.value, -1, ""});
+  }
+#ifndef _WIN32
+  // Windows has no file-size limit.
+  cases.push_back({"file-size limit part-way, at the first field of line 2",
+                   output_kind::file, 125, demo_bytes().substr(0, 125)});
+#endif
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     child_setup setup;

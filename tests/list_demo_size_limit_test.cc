@@ -53,7 +53,7 @@ TEST(ListDemoSizeLimitTest, EveryFileSizeLimitGivesAPrefixAndTheRightReport) {
       child_setup setup;
       setup.out = output_kind::file;
       setup.file_size_limit = limit;
-      setup.signals = disposition.signals;
+      setup.signals = disposition.value;
       const child_result result = run_program(setup, program);
       const expected_run expected =
           expected_under_limit(static_cast<std::size_t>(limit));
@@ -83,7 +83,7 @@ TEST(ListDemoSizeLimitTest, NamedRefusalPoints) {
       child_setup setup;
       setup.out = output_kind::file;
       setup.file_size_limit = c.limit;
-      setup.signals = disposition.signals;
+      setup.signals = disposition.value;
       const child_result result = run_program(setup, program);
       EXPECT_EQ(result.signal, 0);
       EXPECT_EQ(result.exit_status, 1);

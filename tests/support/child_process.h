@@ -30,6 +30,22 @@ enum class output_kind {
                         // descriptor, so the order of the two shows
 };
 
+// One of a few choices, with the name a table's row is known by.
+template <typename Choice>
+struct named_choice {
+  Choice value;
+  const char* name;
+};
+
+// The standard files that refuse every write, named, for a table that runs
+// each case on each of them.
+using output_choice = named_choice<output_kind>;
+inline constexpr output_choice refusing_outputs[] = {
+    {output_kind::full_device, "full device"},
+    {output_kind::closed, "no descriptor"},
+    {output_kind::pipe_without_reader, "pipe without a reader"},
+};
+
 // The dispositions of SIGPIPE and SIGXFSZ, the signals a refused write may
 // send, that the child starts with. POSIX only: Windows has neither signal,
 // and there both choices start a program alike.
@@ -40,10 +56,7 @@ enum class write_signals {
 };
 
 // Both choices, named, for a table that runs each case under either.
-struct write_signals_choice {
-  write_signals signals;
-  const char* name;
-};
+using write_signals_choice = named_choice<write_signals>;
 inline constexpr write_signals_choice both_write_signals[] = {
     {write_signals::defaults, "SIGPIPE and SIGXFSZ at their defaults"},
     {write_signals::ignored, "SIGPIPE and SIGXFSZ ignored"},
