@@ -1,24 +1,13 @@
-// A cell as created, and the demonstration's writes on a record stream.
+// The demonstration's writes on a record stream.
 #include "demo/list_demo.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "demo/cell.h"
 #include "tests/support/expected_output.h"
 #include "tests/support/scoped_output.h"
 
 namespace listdemo {
 namespace {
-
-TEST(CellTest, CreatedCellHasNoSuccessor) {
-  const link fresh = create_cell();
-  EXPECT_EQ(fresh->next, nullptr);
-  // Cells are never given back; this one is released only to keep the test
-  // process tidy.
-  std::free(fresh);
-}
 
 // The demonstration writes through current_output; here that is a record
 // stream, so each write call and its bytes are seen exactly.

@@ -15,8 +15,8 @@
 namespace listdemo {
 namespace {
 
+using testing::child_expect;
 using testing::child_setup;
-using testing::end_child;
 using testing::output_kind;
 using testing::run_in_child;
 using testing::write_signals;
@@ -45,17 +45,20 @@ TEST(StartUpTest, RefusedWritesComeBackAsErrorsNotSignals) {
       start_up();
       try {
         put("refused");
-        end_child(2);
+        child_expect(false, "put raises");
       } catch (const error_occurrence& error) {
-        const bool as_expected =
-            &error.id() == &device_error &&
-            std::strcmp(error.message(), testing::refused_text_message) == 0 &&
-            standard_output.col == 1;
-        end_child(as_expected ? 0 : 3);
+        child_expect(&error.id() == &device_error,
+                     "the error raised is device_error");
+        child_expect(
+            std::strcmp(error.message(), testing::refused_text_message) == 0,
+            "the error's message is the refused text's");
+        child_expect(standard_output.col == 1,
+                     "standard output's column is still 1");
       }
     });
     EXPECT_EQ(result.signal, 0);
-    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.exit_status, 0) << result.err.bytes;
+    EXPECT_TRUE(result.err.bytes.empty()) << result.err.bytes;
   }
 }
 
@@ -64,15 +67,16 @@ TEST(ShutDownTest, ClosesEveryFileOnceAndEndsTheLastLine) {
     start_up();
     put("The program has ended");
     shut_down();
-    const bool closed = runtime_finalized && open_files == nullptr &&
-                        current_output == nullptr && standard_output.col == 1;
+    child_expect(runtime_finalized, "runtime_finalized");
+    child_expect(open_files == nullptr, "open_files is empty");
+    child_expect(current_output == nullptr, "current_output is null");
+    child_expect(standard_output.col == 1, "standard output's column is 1");
     standard_output.col = 5;  // a second shut-down would now write
     shut_down();
-    end_child(closed ? 0 : 1);
   });
-  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.exit_status, 0) << result.err.bytes;
   EXPECT_EQ(result.out.writes, (writes{"The program has ended", "\n"}));
-  EXPECT_TRUE(result.err.writes.empty());
+  EXPECT_TRUE(result.err.writes.empty()) << result.err.bytes;
 }
 
 TEST(ShutDownTest, FinishedLastLineGetsNoLineEnd) {
@@ -93,21 +97,25 @@ TEST(ShutDownTest, RefusedLineEndBecomesProgramErrorAndStopsClosing) {
     ::shutdown(1, SHUT_WR);  // standard output now refuses every write
     try {
       shut_down();
-      end_child(2);
+      child_expect(false, "shut_down raises");
     } catch (const error_occurrence& error) {
-      const bool as_expected =
-          &error.id() == &program_error &&
-          std::strcmp(error.message(), testing::refused_line_end_message) ==
-              0 &&
-          runtime_finalized && current_output == nullptr &&
-          open_files == &standard_output &&
-          standard_output.next_open == &standard_input;
-      if (!as_expected) end_child(3);
+      child_expect(&error.id() == &program_error,
+                   "the error raised is program_error");
+      child_expect(
+          std::strcmp(error.message(), testing::refused_line_end_message) == 0,
+          "the error's message is the refused line end's");
+      child_expect(runtime_finalized, "runtime_finalized");
+      child_expect(current_output == nullptr, "current_output is null");
+      child_expect(open_files == &standard_output,
+                   "standard output heads open_files, still open");
+      child_expect(standard_output.next_open == &standard_input,
+                   "standard input follows it, still open");
     }
     shut_down();  // already done: returns at once, raises nothing
   });
-  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.exit_status, 0) << result.err.bytes;
   EXPECT_EQ(result.out.writes, (writes{"unfinished"}));
+  EXPECT_TRUE(result.err.writes.empty()) << result.err.bytes;
 }
 
 }  // namespace

@@ -12,10 +12,6 @@ namespace {
 
 const std::string program = LISTDEMO_HEAP_FAULTS_PROGRAM_PATH;
 
-const std::string line_1 = demo_writes[0] + "\n";
-const std::string line_2 =
-    demo_writes[2] + demo_writes[3] + demo_writes[4] + "\n";
-
 TEST(HeapRefusalTest, UnrefusedBuildIsTheSameProgram) {
   const child_result result = run_program({}, program);
   EXPECT_EQ(result.exit_status, 0);
@@ -28,9 +24,9 @@ TEST(HeapRefusalTest, RefusedCellIsReportedEvenWhenTheHeapStaysShut) {
     int cell;
     std::string output;
   } cases[] = {
-      {1, line_1},
-      {2, line_1},
-      {3, line_1 + line_2},
+      {1, demo_lines(1)},
+      {2, demo_lines(1)},
+      {3, demo_lines(2)},
   };
   for (const auto& c : cases) {
     for (const char* later : {"0", "1"}) {

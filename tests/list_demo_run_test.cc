@@ -1,7 +1,8 @@
 // The real program, run as a whole process with standard files the test
 // chooses, on every platform it is built for. Refusals are real: a full
 // device, no descriptor at all, a pipe whose reader is gone (on POSIX with
-// SIGPIPE at its default and ignored).
+// SIGPIPE at its default and ignored), and where there are file-size limits
+// one that refuses part-way.
 //
 // The program writes LF and leaves the streams' translation mode alone;
 // where the platform's text mode turns each LF into CR LF (Windows), that
@@ -73,20 +74,12 @@ TEST(ListDemoRunTest, OutputToARegularFileIsTheSameBytes) {
 // (as a shell leaves it) or ignored (as a parent may pass it on), the
 // refusal comes back as a failed write: never a signal.
 TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
-  const struct {
-    const char* name;
-    output_kind out;
-  } cases[] = {
-      {"full device", output_kind::full_device},
-      {"no descriptor", output_kind::closed},
-      {"pipe without a reader", output_kind::pipe_without_reader},
-  };
   for (const write_signals_choice& disposition : both_write_signals) {
-    for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + ", " + disposition.name);
+    for (const output_choice& refusing : refusing_outputs) {
+      SCOPED_TRACE(std::string(refusing.name) + ", " + disposition.name);
       child_setup setup;
-      setup.out = c.out;
-      setup.signals = disposition.signals;
+      setup.out = refusing.value;
+      setup.signals = disposition.value;
       const child_result result = run_program(setup, program);
       EXPECT_EQ(result.signal, 0);
       EXPECT_EQ(result.exit_status, 1);
@@ -96,11 +89,35 @@ TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
   }
 }
 
+// However standard output refuses, with standard error gone the report is
+// lost, and the status alone still says that the run failed.
 TEST(ListDemoRunTest, LostReportStillEndsWithStatusOne) {
-  child_setup setup;
-  setup.out = output_kind::full_device;
-  setup.err = output_kind::closed;
-  EXPECT_EQ(run_program(setup, program).exit_status, 1);
+  struct refusal {
+    std::string name;
+    output_kind out;
+    long file_size_limit;
+    std::string output;  // what standard output took before it refused
+  };
+  std::vector<refusal> cases;
+  for (const output_choice& refusing : refusing_outputs) {
+    cases.push_back({refusing.name, refusing.value, -1, ""});
+  }
+#ifndef _WIN32
+  // Windows has no file-size limit.
+  cases.push_back({"file-size limit part-way, at the first field of line 2",
+                   output_kind::file, 125, demo_bytes().substr(0, 125)});
+#endif
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    child_setup setup;
+    setup.out = c.out;
+    setup.err = output_kind::closed;
+    setup.file_size_limit = c.file_size_limit;
+    const child_result result = run_program(setup, program);
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.out.bytes, c.output);
+  }
 }
 
 }  // namespace

@@ -18,20 +18,16 @@ namespace {
 
 const std::string program = LISTDEMO_PROGRAM_PATH;
 
-TEST(ListDemoSizeLimitTest, LostReportStillEndsWithStatusOne) {
-  child_setup setup;
-  setup.err = output_kind::closed;
-  setup.out = output_kind::file;
-  setup.file_size_limit = 125;
-  const child_result result = run_program(setup, program);
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(result.out.bytes, demo_bytes().substr(0, 125));
-}
-
 // What a run must do when standard output accepts exactly `limit` bytes,
-// worked out from the writes of a successful run: the first write that does
-// not fit fails; if it left a line unfinished, the line end that shut-down
-// writes is refused too and becomes the program error.
+// worked out from the writes of a successful run. The first write that does
+// not fit fails, and the run stops there. If it was the first text of a
+// line (column 1), nothing is left unfinished: shut-down writes no line end
+// and the text's device error is reported. Otherwise a line is left
+// unfinished, and the line end that shut-down writes to close it is refused
+// too: that failure is the one reported, as the program error. A refused
+// line end always falls in the second case, since every line end of the
+// demonstration follows text on its line, the last one (shut-down's own)
+// included; so its own device error never reaches the report here.
 struct expected_run {
   int exit_status;
   std::string report;
@@ -40,16 +36,11 @@ struct expected_run {
 expected_run expected_under_limit(std::size_t limit) {
   std::size_t end = 0;
   std::int32_t col = 1;
-  for (std::size_t i = 0; i < demo_writes.size(); ++i) {
-    const std::string& write = demo_writes[i];
-    const bool line_end = write == "\n";
+  for (const std::string& write : demo_writes) {
     end += write.size();
-    if (end > limit) {
-      const bool at_shut_down = i + 1 == demo_writes.size();
-      if (at_shut_down || col > 1) return {1, program_error_report};
-      return {1, line_end ? line_end_device_report : device_report};
-    }
-    col = line_end ? 1 : col + static_cast<std::int32_t>(write.size());
+    if (end > limit)
+      return {1, col == 1 ? device_report : program_error_report};
+    col = write == "\n" ? 1 : col + static_cast<std::int32_t>(write.size());
   }
   return {0, ""};
 }
@@ -62,7 +53,7 @@ TEST(ListDemoSizeLimitTest, EveryFileSizeLimitGivesAPrefixAndTheRightReport) {
       child_setup setup;
       setup.out = output_kind::file;
       setup.file_size_limit = limit;
-      setup.signals = disposition.signals;
+      setup.signals = disposition.value;
       const child_result result = run_program(setup, program);
       const expected_run expected =
           expected_under_limit(static_cast<std::size_t>(limit));
@@ -92,7 +83,7 @@ TEST(ListDemoSizeLimitTest, NamedRefusalPoints) {
       child_setup setup;
       setup.out = output_kind::file;
       setup.file_size_limit = c.limit;
-      setup.signals = disposition.signals;
+      setup.signals = disposition.value;
       const child_result result = run_program(setup, program);
       EXPECT_EQ(result.signal, 0);
       EXPECT_EQ(result.exit_status, 1);

@@ -11,7 +11,8 @@
 namespace listdemo {
 namespace {
 
-using testing::end_child;
+using testing::child_expect;
+using testing::end_checked_child;
 using testing::run_in_child;
 using testing::writes;
 
@@ -45,26 +46,39 @@ TEST(OpenFilesTest, NewestFirstAndUnlinkedFromAnywhere) {
 TEST(InitTextOutputTest, PreparesTheThreeStandardFiles) {
   const auto result = run_in_child({}, [] {
     init_text_output();
-    const bool ready =
-        current_output == &standard_output && open_files == &standard_error &&
-        standard_error.next_open == &standard_output &&
-        standard_output.next_open == &standard_input &&
-        standard_input.next_open == nullptr &&
-        standard_output.stream == stdout && standard_error.stream == stderr &&
-        standard_input.stream == stdin &&
-        standard_output.mode == file_mode::out_file &&
-        standard_error.mode == file_mode::out_file &&
-        standard_input.mode == file_mode::in_file && standard_output.col == 1 &&
-        standard_error.col == 1 && standard_input.col == 1;
-    if (!ready) end_child(1);
+    child_expect(current_output == &standard_output,
+                 "current_output is standard output");
+    child_expect(open_files == &standard_error,
+                 "standard error heads open_files");
+    child_expect(standard_error.next_open == &standard_output,
+                 "standard output follows standard error");
+    child_expect(standard_output.next_open == &standard_input,
+                 "standard input follows standard output");
+    child_expect(standard_input.next_open == nullptr,
+                 "standard input ends open_files");
+    child_expect(standard_output.stream == stdout,
+                 "standard output's stream is stdout");
+    child_expect(standard_error.stream == stderr,
+                 "standard error's stream is stderr");
+    child_expect(standard_input.stream == stdin,
+                 "standard input's stream is stdin");
+    child_expect(standard_output.mode == file_mode::out_file,
+                 "standard output is an out_file");
+    child_expect(standard_error.mode == file_mode::out_file,
+                 "standard error is an out_file");
+    child_expect(standard_input.mode == file_mode::in_file,
+                 "standard input is an in_file");
+    child_expect(standard_output.col == 1, "standard output's column is 1");
+    child_expect(standard_error.col == 1, "standard error's column is 1");
+    child_expect(standard_input.col == 1, "standard input's column is 1");
     // end_child flushes nothing: these arrive only if the streams are
     // unbuffered.
     put(&standard_output, "out");
     put(&standard_error, "err");
     new_line(&standard_output);
-    end_child(0);
+    end_checked_child();
   });
-  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.exit_status, 0) << result.err.bytes;
   EXPECT_EQ(result.out.writes, (writes{"out", "\n"}));
   EXPECT_EQ(result.err.writes, (writes{"err"}));
 }

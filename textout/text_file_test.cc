@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "errors/named_error.h"
+#include "tests/support/expect_raise.h"
 #include "tests/support/expected_output.h"
 #include "tests/support/record_stream.h"
 
@@ -17,20 +18,10 @@ namespace {
 TEST(TextFileTest, RefusedWritesRaiseDeviceError) {
   std::FILE* full = testing::open_full_device();
   text_file file{full, file_mode::out_file, 1, nullptr};
-  try {
-    write_buf(&file, "abc", 3);
-    ADD_FAILURE() << "write_buf to a full device returned";
-  } catch (const error_occurrence& error) {
-    EXPECT_EQ(&error.id(), &device_error);
-    EXPECT_STREQ(error.message(), testing::refused_text_message);
-  }
-  try {
-    putc('\n', &file);
-    ADD_FAILURE() << "putc to a full device returned";
-  } catch (const error_occurrence& error) {
-    EXPECT_EQ(&error.id(), &device_error);
-    EXPECT_STREQ(error.message(), testing::refused_line_end_message);
-  }
+  EXPECT_TRUE(testing::raises([&] { write_buf(&file, "abc", 3); }, device_error,
+                              testing::refused_text_message));
+  EXPECT_TRUE(testing::raises([&] { putc('\n', &file); }, device_error,
+                              testing::refused_line_end_message));
   static_cast<void>(std::fclose(full));
 }
 

@@ -30,6 +30,22 @@ enum class output_kind {
                         // descriptor, so the order of the two shows
 };
 
+// One of a few choices, with the name a table's row is known by.
+template <typename Choice>
+struct named_choice {
+  Choice value;
+  const char* name;
+};
+
+// The standard files that refuse every write, named, for a table that runs
+// each case on each of them.
+using output_choice = named_choice<output_kind>;
+inline constexpr output_choice refusing_outputs[] = {
+    {output_kind::full_device, "full device"},
+    {output_kind::closed, "no descriptor"},
+    {output_kind::pipe_without_reader, "pipe without a reader"},
+};
+
 // The dispositions of SIGPIPE and SIGXFSZ, the signals a refused write may
 // send, that the child starts with. POSIX only: Windows has neither signal,
 // and there both choices start a program alike.
@@ -40,10 +56,7 @@ enum class write_signals {
 };
 
 // Both choices, named, for a table that runs each case under either.
-struct write_signals_choice {
-  write_signals signals;
-  const char* name;
-};
+using write_signals_choice = named_choice<write_signals>;
 inline constexpr write_signals_choice both_write_signals[] = {
     {write_signals::defaults, "SIGPIPE and SIGXFSZ at their defaults"},
     {write_signals::ignored, "SIGPIPE and SIGXFSZ ignored"},
@@ -74,9 +87,9 @@ struct child_result {
   captured_stream err;
 };
 
-// Forks; the child runs `body` and then ends with 0 (98 if body throws),
-// through end_child. POSIX only: tests that use it are added with
-// add_forked_child_tests.
+// Forks; the child runs `body` and then ends through end_checked_child:
+// with 1 if a child_expect failed, else 0 (98 if body throws). POSIX only:
+// tests that use it are added with add_forked_child_tests.
 child_result run_in_child(const child_setup& setup,
                           const std::function<void()>& body);
 
@@ -84,6 +97,18 @@ child_result run_in_child(const child_setup& setup,
 // runs and no stream is flushed. A coverage build writes the child's
 // counters first, which _exit alone would lose.
 [[noreturn]] void end_child(int status);
+
+// In a child of run_in_child, a condition the test needs: when it does not
+// hold, the child says so on its standard error, "child: CONDITION does not
+// hold" and a line end, in one raw write that touches no stdio stream and
+// no state under test, and remembers the failure. So a test that checks the
+// child's standard error, or shows it with its exit status, names each
+// failed condition rather than one status for all of them.
+void child_expect(bool holds, const char* condition);
+
+// Ends a child of run_in_child through end_child: with 1 if a child_expect
+// failed, else 0.
+[[noreturn]] void end_checked_child();
 
 // Starts the program `path` with `arguments` (argv[0] is `path`): fork and
 // exec, or on Windows CreateProcess.

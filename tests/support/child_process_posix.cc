@@ -6,12 +6,14 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "tests/support/captured_file.h"
@@ -46,7 +48,7 @@ stream_end prepare_output(output_kind kind) {
   switch (kind) {
     case output_kind::records: {
       int pair[2];
-      if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
+      if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
         fail("socketpair");
       }
       end.reader = pair[0];
@@ -55,19 +57,19 @@ stream_end prepare_output(output_kind kind) {
     }
     case output_kind::file: {
       char path[] = "/tmp/listdemo_XXXXXX";
-      const int fd = mkostemp(path, O_CLOEXEC);
+      const int fd = ::mkostemp(path, O_CLOEXEC);
       if (fd < 0) fail("mkostemp");
       end.child_fd = fd;
       end.file_path = path;
       break;
     }
     case output_kind::full_device:
-      end.child_fd = open("/dev/full", O_WRONLY | O_CLOEXEC);
+      end.child_fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
       if (end.child_fd < 0) fail("open /dev/full");
       break;
     case output_kind::pipe_without_reader: {
       int pipe_fds[2];
-      if (pipe2(pipe_fds, O_CLOEXEC) != 0) fail("pipe2");
+      if (::pipe2(pipe_fds, O_CLOEXEC) != 0) fail("pipe2");
       ::close(pipe_fds[0]);  // no reader anywhere, before the child exists
       end.child_fd = pipe_fds[1];
       break;
@@ -82,9 +84,9 @@ stream_end prepare_output(output_kind kind) {
 int prepare_input(input_kind kind) {
   switch (kind) {
     case input_kind::dev_null:
-      return open("/dev/null", O_RDONLY | O_CLOEXEC);
+      return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     case input_kind::endless:
-      return open("/dev/zero", O_RDONLY | O_CLOEXEC);
+      return ::open("/dev/zero", O_RDONLY | O_CLOEXEC);
     case input_kind::closed:
       return -1;
   }
@@ -95,8 +97,8 @@ int prepare_input(input_kind kind) {
 void install_descriptor(int from, int target) {
   if (from < 0) {
     ::close(target);
-  } else if (dup2(from, target) < 0) {
-    _exit(97);
+  } else if (::dup2(from, target) < 0) {
+    ::_exit(97);
   }
 }
 
@@ -106,14 +108,14 @@ void install_descriptor(int from, int target) {
 void set_up_write_signals(write_signals choice) {
   struct sigaction action = {};
   action.sa_handler = choice == write_signals::ignored ? SIG_IGN : SIG_DFL;
-  if (sigemptyset(&action.sa_mask) != 0) _exit(97);
+  if (::sigemptyset(&action.sa_mask) != 0) ::_exit(97);
   sigset_t unblocked;
-  if (sigemptyset(&unblocked) != 0) _exit(97);
+  if (::sigemptyset(&unblocked) != 0) ::_exit(97);
   for (const int signal_number : {SIGPIPE, SIGXFSZ}) {
-    if (sigaction(signal_number, &action, nullptr) != 0) _exit(97);
-    if (sigaddset(&unblocked, signal_number) != 0) _exit(97);
+    if (::sigaction(signal_number, &action, nullptr) != 0) ::_exit(97);
+    if (::sigaddset(&unblocked, signal_number) != 0) ::_exit(97);
   }
-  if (sigprocmask(SIG_UNBLOCK, &unblocked, nullptr) != 0) _exit(97);
+  if (::sigprocmask(SIG_UNBLOCK, &unblocked, nullptr) != 0) ::_exit(97);
 }
 
 void set_up_child(const child_setup& setup, int in_fd, const stream_end& out,
@@ -121,9 +123,9 @@ void set_up_child(const child_setup& setup, int in_fd, const stream_end& out,
   set_up_write_signals(setup.signals);
   if (setup.file_size_limit >= 0) {
     rlimit limit{};
-    if (getrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(97);
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(97);
     limit.rlim_cur = static_cast<rlim_t>(setup.file_size_limit);
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(97);
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(97);
   }
   install_descriptor(in_fd, 0);
   install_descriptor(out.child_fd, 1);
@@ -148,11 +150,11 @@ void drain_records(stream_end& out, captured_stream& out_capture,
     if (fd.fd >= 0) ++open_readers;
   }
   while (open_readers > 0) {
-    if (poll(fds, 2, -1) < 0) fail("poll");
+    if (::poll(fds, 2, -1) < 0) fail("poll");
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
       char record[65536];
-      const ssize_t got = recv(fds[i].fd, record, sizeof record, 0);
+      const ssize_t got = ::recv(fds[i].fd, record, sizeof record, 0);
       if (got <= 0) {
         ::close(fds[i].fd);
         fds[i].fd = -1;
@@ -166,6 +168,9 @@ void drain_records(stream_end& out, captured_stream& out_capture,
   }
 }
 
+// Set in the child only, by a child_expect that failed.
+bool child_check_failed = false;
+
 child_result run(const child_setup& setup,
                  const std::function<void()>& in_child) {
   stream_end out = prepare_output(setup.out);
@@ -174,7 +179,7 @@ child_result run(const child_setup& setup,
 
   // What the parent has buffered must not be written twice.
   if (std::fflush(stdout) != 0 || std::fflush(stderr) != 0) fail("fflush");
-  const pid_t pid = fork();
+  const pid_t pid = ::fork();
   if (pid < 0) fail("fork");
   if (pid == 0) {
 #ifdef LISTDEMO_COVERAGE
@@ -182,7 +187,7 @@ child_result run(const child_setup& setup,
 #endif
     set_up_child(setup, in_fd, out, err);
     in_child();
-    end_child(0);
+    end_checked_child();
   }
 
   close_if_open(in_fd);
@@ -192,7 +197,7 @@ child_result run(const child_setup& setup,
   drain_records(out, result.out, err, result.err);
 
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) fail("waitpid");
+  if (::waitpid(pid, &status, 0) != pid) fail("waitpid");
   if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   if (!out.file_path.empty())
@@ -219,8 +224,27 @@ void end_child(int status) {
 #ifdef LISTDEMO_COVERAGE
   __gcov_dump();
 #endif
-  _exit(status);
+  ::_exit(status);
 }
+
+void child_expect(bool holds, const char* condition) {
+  if (holds) return;
+  child_check_failed = true;
+  // One write call, so that the line arrives whole even on a record socket.
+  // A refused write changes nothing: with standard error gone, the exit
+  // status alone still says that the child failed.
+  char prefix[] = "child: ";
+  char suffix[] = " does not hold\n";
+  iovec parts[] = {
+      {prefix, sizeof prefix - 1},
+      // writev only reads from it.
+      {const_cast<char*>(condition), std::strlen(condition)},
+      {suffix, sizeof suffix - 1},
+  };
+  if (::writev(STDERR_FILENO, parts, 3) < 0) return;
+}
+
+void end_checked_child() { end_child(child_check_failed ? 1 : 0); }
 
 child_result run_program(const child_setup& setup, const std::string& path,
                          const std::vector<std::string>& arguments) {
@@ -235,14 +259,14 @@ child_result run_program(const child_setup& setup, const std::string& path,
   argv.push_back(nullptr);
   std::vector<std::string> env_text = setup.environment;
   std::vector<char*> envp;
-  for (char** at = environ; *at != nullptr; ++at) envp.push_back(*at);
+  for (char** at = ::environ; *at != nullptr; ++at) envp.push_back(*at);
   // cppcheck-suppress constVariableReference
   for (std::string& text : env_text) envp.push_back(text.data());
   envp.push_back(nullptr);
 
   return run(setup, [&] {
-    execve(path.c_str(), argv.data(), envp.data());
-    _exit(127);
+    ::execve(path.c_str(), argv.data(), envp.data());
+    ::_exit(127);
   });
 }
 

@@ -4,6 +4,7 @@
 #ifndef LISTDEMO_TESTS_SUPPORT_EXPECTED_OUTPUT_H
 #define LISTDEMO_TESTS_SUPPORT_EXPECTED_OUTPUT_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,19 @@ inline std::string joined(const writes& pieces) {
 
 // The bytes of a successful run.
 inline std::string demo_bytes() { return joined(demo_writes); }
+
+// The bytes of the first `count` lines of a successful run, each with its
+// line end: what standard output holds when a run stops at the start of
+// line `count` + 1.
+inline std::string demo_lines(std::size_t count) {
+  std::string lines;
+  for (const std::string& piece : demo_writes) {
+    if (count == 0) break;
+    lines += piece;
+    if (piece == "\n") --count;
+  }
+  return lines;
+}
 
 // `text` as the failure report hands it over: one single-character write
 // per character.

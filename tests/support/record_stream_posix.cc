@@ -10,11 +10,11 @@ namespace listdemo::testing {
 
 record_stream::record_stream() {
   int pair[2];
-  if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
+  if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
     throw std::runtime_error("socketpair failed");
   }
   reader_ = pair[0];
-  stream_ = fdopen(pair[1], "w");
+  stream_ = ::fdopen(pair[1], "w");
   if (stream_ == nullptr) throw std::runtime_error("fdopen failed");
   // Buffered, the stream would merge writes and the records would lie.
   if (std::setvbuf(stream_, nullptr, _IONBF, 0) != 0) {
@@ -33,7 +33,7 @@ std::vector<std::string> record_stream::take_writes() {
   std::vector<std::string> writes;
   char record[65536];
   ssize_t got = 0;
-  while ((got = recv(reader_, record, sizeof record, MSG_DONTWAIT)) > 0) {
+  while ((got = ::recv(reader_, record, sizeof record, MSG_DONTWAIT)) > 0) {
     writes.emplace_back(record, static_cast<std::size_t>(got));
   }
   return writes;
