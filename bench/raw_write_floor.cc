@@ -28,7 +28,7 @@ constexpr std::string_view writes[] = {
 
 int main() {
   for (std::string_view text : writes) {
-    if (write(STDOUT_FILENO, text.data(), text.size()) !=
+    if (::write(STDOUT_FILENO, text.data(), text.size()) !=
         static_cast<ssize_t>(text.size())) {
       return 1;
     }

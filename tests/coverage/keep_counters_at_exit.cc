@@ -13,11 +13,11 @@ namespace {
 
 void lift_file_size_limit() {
   rlimit limit{};
-  if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return;
+  if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) return;
   limit.rlim_cur = limit.rlim_max;
   // Should it fail, gcov says so on standard error, and the test that
   // compares standard error fails: no counters are lost unseen.
-  static_cast<void>(setrlimit(RLIMIT_FSIZE, &limit));
+  static_cast<void>(::setrlimit(RLIMIT_FSIZE, &limit));
 }
 
 // A constructor runs after the C library has registered the destructors'
