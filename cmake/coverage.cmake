@@ -19,5 +19,6 @@ function(keep_counters_at_exit target)
   if(LISTDEMO_COVERAGE)
     target_sources(${target} PRIVATE
       ${PROJECT_SOURCE_DIR}/tests/coverage/keep_counters_at_exit.cc)
+    target_link_libraries(${target} PRIVATE project_includes)
   endif()
 endfunction()

@@ -19,6 +19,8 @@
 #include "tests/support/captured_file.h"
 
 #ifdef LISTDEMO_COVERAGE
+#include "tests/coverage/lift_file_size_limit.h"
+
 // gcov's own entry points (libgcov, linked by --coverage).
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" void __gcov_dump();
@@ -222,6 +224,8 @@ child_result run_in_child(const child_setup& setup,
 
 void end_child(int status) {
 #ifdef LISTDEMO_COVERAGE
+  // The counters are written here, under the limit the test may have set.
+  lift_file_size_limit();
   __gcov_dump();
 #endif
   ::_exit(status);
