@@ -38,6 +38,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The test programs load their libraries from the cross compiler's own
-# tree, which is where the emulator is told to look for them (-L).
+# tree: the emulator is told to look there first (-L), and so is the
+# program's loader, which would otherwise follow the build machine's own
+# library cache to its libraries of the same name (amd64's lib32 has the
+# i386 C library, of another version).
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    /usr/bin/qemu-${listdemo_qemu_machine}-static -L /usr/${listdemo_triplet})
+    /usr/bin/qemu-${listdemo_qemu_machine}-static -L /usr/${listdemo_triplet}
+    -E LD_LIBRARY_PATH=/usr/${listdemo_triplet}/lib)
