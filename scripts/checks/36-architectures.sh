@@ -62,7 +62,7 @@ for arch in "${arches[@]}"; do
     continue
   fi
   start_lintian "$arch" "$package"
-  results+=("$(printf '%-8s built %-10s %3d tests passed, %s, %4d s' \
+  results+=("$(printf '%-8s built %-13s %3d tests passed, %s, %4d s' \
     "$arch" "($link)," "${tests:-0}" "${package##*/}" $((SECONDS - start)))")
 done
 
