@@ -8,6 +8,10 @@ if(CMAKE_CROSSCOMPILING)
     # SYSTEM: its headers are third-party code, left out of -Werror.
     add_subdirectory(${LISTDEMO_GOOGLETEST_SOURCE}
                      ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    # Not shipped, and compiled once per cross build: unoptimised, it
+    # compiles in a fraction of the time.
+    target_compile_options(gtest PRIVATE -O0)
+    target_compile_options(gtest_main PRIVATE -O0)
     set(GTest_FOUND TRUE)
   endif()
 else()

@@ -9,7 +9,7 @@ else()
   set(static_pie_default ON)
 endif()
 option(LISTDEMO_STATIC_PIE
-  "Link list_demo as one static, position-independent file"
+  "Link list_demo as one static file, position-independent where the toolchain can"
   ${static_pie_default})
 
 # sanitizers.cmake: AddressSanitizer and UBSan over every target.

@@ -21,6 +21,11 @@ set(CPACK_VERBATIM_VARIABLES ON)
 # depends on no other package.
 set(CPACK_DEBIAN_PACKAGE_NAME list-demo)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# A cross build's package is for its target (linux-cross.cmake), not for
+# the machine cpack runs on, which is what dpkg would say.
+if(LISTDEMO_DEBIAN_ARCH)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${LISTDEMO_DEBIAN_ARCH})
+endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "")

@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
 # The hardening the release program is built for, read back from the program
-# itself: usage: release_hardening_test.sh PROGRAM COMPILE_COMMANDS_JSON
+# itself, with the binary tools for its architecture:
+#
+#   release_hardening_test.sh PROGRAM COMPILE_COMMANDS_JSON LINK READELF OBJDUMP
+#
+# LINK is how the program was linked (program_linking.cmake): static-pie,
+# or static where the C library has no static-pie start-up; a plain static
+# program is loaded at a fixed address and resolves nothing at start-up,
+# so position independence and BIND_NOW do not apply to it.
 set -euo pipefail
 program=$1
 compile_commands=$2
+link=$3
+readelf=$4
+objdump=$5
 
 failures=0
 pass() { echo "ok:     $1"; }
@@ -17,19 +27,32 @@ check() {  # check DESCRIPTION COMMAND...
   if "$@"; then pass "$description"; else fail "$description"; fi
 }
 
-header=$(readelf --file-header --wide "$program")
-segments=$(readelf --program-headers --wide "$program")
-dynamic=$(readelf --dynamic --wide "$program")
+header=$("$readelf" --file-header --wide "$program")
+segments=$("$readelf" --program-headers --wide "$program")
+dynamic=$("$readelf" --dynamic --wide "$program")
 
-# Position-independent: loaded at a random address like a shared object.
-check "ELF type DYN" grep -Eq 'Type:[[:space:]]+DYN' <<<"$header"
-check "FLAGS_1 carries PIE" grep -Eq 'FLAGS_1.*[[:space:]]PIE' <<<"$dynamic"
+# Static: no program interpreter, nothing loaded beside it.
+interpreter=$(grep -E '^[[:space:]]*INTERP[[:space:]]' <<<"$segments" || true)
+check "no INTERP segment" test -z "$interpreter"
 
-# Full RELRO: relocations are applied at start-up, all of them (BIND_NOW),
-# and the segment holding them is made read-only afterwards.
+case $link in
+  static-pie)
+    # Position-independent: loaded at a random address like a shared object.
+    check "ELF type DYN" grep -Eq 'Type:[[:space:]]+DYN' <<<"$header"
+    check "FLAGS_1 carries PIE" grep -Eq 'FLAGS_1.*[[:space:]]PIE' <<<"$dynamic"
+    # Full RELRO: relocations are applied at start-up, all of them
+    # (BIND_NOW), and the segment holding them is made read-only afterwards.
+    check "BIND_NOW (FLAGS) or NOW (FLAGS_1)" \
+      grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*[[:space:]]NOW' <<<"$dynamic"
+    ;;
+  static)
+    check "ELF type EXEC" grep -Eq 'Type:[[:space:]]+EXEC' <<<"$header"
+    ;;
+  *) fail "link kind '$link' is neither static-pie nor static" ;;
+esac
+# What the C library's start-up relocates (the GOT, the constructors'
+# tables) is made read-only before main.
 check "GNU_RELRO segment" grep -Eq '^[[:space:]]*GNU_RELRO[[:space:]]' <<<"$segments"
-check "BIND_NOW (FLAGS) or NOW (FLAGS_1)" \
-  grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*[[:space:]]NOW' <<<"$dynamic"
 
 # Non-executable stack: the GNU_STACK segment is there (without it some
 # loaders assume an executable stack) and its flags hold no E.
@@ -43,10 +66,12 @@ check "GNU_STACK not executable (flags: ${stack_flags:-none})" \
 # Stack protector: the program's own functions with a buffer on their stack
 # (an integer field's work buffer, at least) check their canary. The C
 # library linked in has its own checks, so only the project's functions
-# count here: those in namespace listdemo.
-protected=$(objdump --disassemble --no-show-raw-insn "$program" | awk '
+# count here: those in namespace listdemo. Each architecture spells a call
+# its own way (call, bl, brasl, jal...): any instruction that names the
+# failure routine counts.
+protected=$("$objdump" --disassemble --no-show-raw-insn "$program" | awk '
   /^[0-9a-f]+ <.*>:$/ { function_name = $2 }
-  /call.*<__stack_chk_fail/ && function_name ~ /^<_ZN8listdemo/ {
+  /^[[:space:]]+[0-9a-f]+:.*<__stack_chk_fail/ && function_name ~ /^<_ZN8listdemo/ {
     print function_name
   }' | sort -u)
 check "the project's own code checks stack canaries (${protected//$'\n'/ })" \

@@ -30,6 +30,14 @@ refusal_plan read_plan() {
 long cell_requests = 0;
 bool refusing_everything = false;
 
+// The C library's start-up asks for blocks of its own before any
+// constructor runs, as many as the environment makes it (a library path,
+// for one), and on 32-bit targets some are a cell's size: only requests
+// from the constructors on are counted.
+bool counting = false;
+// cppcheck-suppress unusedFunction ; the C library runs it at start-up
+[[gnu::constructor]] void start_counting() { counting = true; }
+
 #ifdef LISTDEMO_COVERAGE
 // The coverage build writes its counters at exit, with heap of its own: the
 // refusals end with the run, before the counters are written (see
@@ -52,7 +60,8 @@ extern "C" void* __real_malloc(std::size_t size);
 extern "C" void* __wrap_malloc(std::size_t size) {
   static const refusal_plan plan = read_plan();
   if (refusing_everything) return nullptr;
-  if (size == sizeof(listdemo::cell) && ++cell_requests == plan.refused_cell) {
+  if (counting && size == sizeof(listdemo::cell) &&
+      ++cell_requests == plan.refused_cell) {
     refusing_everything = plan.refuse_later;
     return nullptr;
   }

@@ -111,7 +111,8 @@ void child_expect(bool holds, const char* condition);
 [[noreturn]] void end_checked_child();
 
 // Starts the program `path` with `arguments` (argv[0] is `path`): fork and
-// exec, or on Windows CreateProcess.
+// exec, or on Windows CreateProcess. A build for another architecture
+// execs its emulator, which starts the program with the same argv.
 child_result run_program(const child_setup& setup, const std::string& path,
                          const std::vector<std::string>& arguments = {});
 

@@ -253,7 +253,13 @@ void end_checked_child() { end_child(child_check_failed ? 1 : 0); }
 child_result run_program(const child_setup& setup, const std::string& path,
                          const std::vector<std::string>& arguments) {
   // Built before the fork: the child only calls exec.
-  std::vector<std::string> argv_text{path};
+  std::vector<std::string> argv_text;
+#ifdef LISTDEMO_PROGRAM_EMULATOR
+  // A program for another architecture runs under the build's emulator,
+  // started as such: the kernel may not know how to run it by itself.
+  argv_text = {LISTDEMO_PROGRAM_EMULATOR};
+#endif
+  argv_text.push_back(path);
   argv_text.insert(argv_text.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   argv.reserve(argv_text.size() + 1);
@@ -269,7 +275,7 @@ child_result run_program(const child_setup& setup, const std::string& path,
   envp.push_back(nullptr);
 
   return run(setup, [&] {
-    ::execve(path.c_str(), argv.data(), envp.data());
+    ::execve(argv.front(), argv.data(), envp.data());
     ::_exit(127);
   });
 }
