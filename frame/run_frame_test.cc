@@ -9,6 +9,7 @@
 #include "errors/named_error.h"
 #include "tests/support/child_process.h"
 #include "tests/support/expected_output.h"
+#include "tests/support/signalling_refusals.h"
 #include "textout/standard_files.h"
 #include "textout/text_output.h"
 
@@ -16,8 +17,6 @@ namespace listdemo {
 namespace {
 
 using testing::child_expect;
-using testing::child_setup;
-using testing::output_kind;
 using testing::run_in_child;
 using testing::write_signals;
 using testing::writes;
@@ -27,35 +26,24 @@ using testing::writes;
 // Started as a shell leaves it, with SIGPIPE and SIGXFSZ at their defaults,
 // a process is ended by a refused write unless start-up sees to that.
 TEST(StartUpTest, RefusedWritesComeBackAsErrorsNotSignals) {
-  const struct {
-    const char* name;
-    output_kind out;
-    long file_size_limit;
-  } cases[] = {
-      {"pipe without reader", output_kind::pipe_without_reader, -1},
-      {"file-size limit", output_kind::file, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    child_setup setup;
-    setup.signals = write_signals::defaults;
-    setup.out = c.out;
-    setup.file_size_limit = c.file_size_limit;
-    const auto result = run_in_child(setup, [] {
-      start_up();
-      try {
-        put("refused");
-        child_expect(false, "put raises");
-      } catch (const error_occurrence& error) {
-        child_expect(&error.id() == &device_error,
-                     "the error raised is device_error");
-        child_expect(
-            std::strcmp(error.message(), testing::refused_text_message) == 0,
-            "the error's message is the refused text's");
-        child_expect(standard_output.col == 1,
-                     "standard output's column is still 1");
-      }
-    });
+  for (const testing::signalling_refusal& r : testing::signalling_refusals) {
+    SCOPED_TRACE(r.name);
+    const auto result =
+        run_in_child(testing::refusing_output(r, write_signals::defaults), [] {
+          start_up();
+          try {
+            put("refused");
+            child_expect(false, "put raises");
+          } catch (const error_occurrence& error) {
+            child_expect(&error.id() == &device_error,
+                         "the error raised is device_error");
+            child_expect(std::strcmp(error.message(),
+                                     testing::refused_text_message) == 0,
+                         "the error's message is the refused text's");
+            child_expect(standard_output.col == 1,
+                         "standard output's column is still 1");
+          }
+        });
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exit_status, 0) << result.err.bytes;
     EXPECT_TRUE(result.err.bytes.empty()) << result.err.bytes;

@@ -5,51 +5,28 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <csignal>
 #include <string>
 
 #include "tests/support/child_process.h"
+#include "tests/support/signalling_refusals.h"
 
 namespace listdemo {
 namespace {
 
 using testing::both_write_signals;
 using testing::child_expect;
-using testing::child_setup;
-using testing::output_kind;
+using testing::refusing_output;
 using testing::run_in_child;
+using testing::signalling_refusal;
+using testing::signalling_refusals;
 using testing::write_signals;
 using testing::write_signals_choice;
-
-// Each refusal, the error the write must fail with and the signal it sends
-// where that is not ignored.
-struct refusal {
-  const char* name;
-  output_kind out;
-  long file_size_limit;
-  int error;
-  int signal;
-};
-constexpr refusal refusals[] = {
-    {"pipe without reader", output_kind::pipe_without_reader, -1, EPIPE,
-     SIGPIPE},
-    {"past the file-size limit", output_kind::file, 0, EFBIG, SIGXFSZ},
-};
-
-child_setup refusing_output(const refusal& r, write_signals signals) {
-  child_setup setup;
-  setup.out = r.out;
-  setup.file_size_limit = r.file_size_limit;
-  setup.signals = signals;
-  return setup;
-}
 
 // Whatever the child inherited, the refused write comes back to it as a
 // failed write with the refusal's own error, and the child goes on.
 TEST(IgnoreWriteSignalsTest, RefusedWriteFailsWithItsErrorNotASignal) {
   for (const write_signals_choice& disposition : both_write_signals) {
-    for (const refusal& r : refusals) {
+    for (const signalling_refusal& r : signalling_refusals) {
       SCOPED_TRACE(std::string(r.name) + ", " + disposition.name);
       const auto result =
           run_in_child(refusing_output(r, disposition.value), [&] {
@@ -69,7 +46,7 @@ TEST(IgnoreWriteSignalsTest, RefusedWriteFailsWithItsErrorNotASignal) {
 // Without it, the same write at the defaults ends the child with the
 // signal: so the test above starts from dispositions that matter.
 TEST(IgnoreWriteSignalsTest, WithoutItTheSameWriteEndsTheProcess) {
-  for (const refusal& r : refusals) {
+  for (const signalling_refusal& r : signalling_refusals) {
     SCOPED_TRACE(r.name);
     const auto result =
         run_in_child(refusing_output(r, write_signals::defaults), [] {
