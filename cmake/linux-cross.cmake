@@ -1,7 +1,9 @@
 # Cross-building for another Linux architecture with Debian's cross
 # compilers (g++-TRIPLET), the tests run under qemu-user. The architecture
-# is Debian's name for it, LISTDEMO_DEBIAN_ARCH, given by the preset; the
-# rest follows from it here.
+# is Debian's name for it, LISTDEMO_DEBIAN_ARCH (cmake --preset linux-cross
+# -B build/linux-ARCH -DLISTDEMO_DEBIAN_ARCH=ARCH); the rest follows from it
+# here. Adding an architecture is one entry below, and its compiler's line
+# in scripts/packages/architectures.txt.
 #
 # Every program is run through the emulator named, never through the
 # kernel's binfmt_misc: that is machine-wide state this build does not own,
@@ -11,6 +13,7 @@
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES LISTDEMO_DEBIAN_ARCH)
 
 # Debian architecture: GNU triplet, then qemu-user's name for the machine.
+# scripts/checks/36-architectures.sh takes its list from these lines.
 set(listdemo_arm64 aarch64-linux-gnu aarch64)
 set(listdemo_armel arm-linux-gnueabi arm)
 set(listdemo_armhf arm-linux-gnueabihf arm)
@@ -20,8 +23,8 @@ set(listdemo_riscv64 riscv64-linux-gnu riscv64)
 set(listdemo_s390x s390x-linux-gnu s390x)
 if(NOT DEFINED listdemo_${LISTDEMO_DEBIAN_ARCH})
   message(FATAL_ERROR
-    "LISTDEMO_DEBIAN_ARCH: '${LISTDEMO_DEBIAN_ARCH}' is none of arm64, armel, "
-    "armhf, i386, ppc64el, riscv64, s390x")
+    "LISTDEMO_DEBIAN_ARCH: '${LISTDEMO_DEBIAN_ARCH}' is not an architecture "
+    "that ${CMAKE_CURRENT_LIST_FILE} names")
 endif()
 list(GET listdemo_${LISTDEMO_DEBIAN_ARCH} 0 listdemo_triplet)
 list(GET listdemo_${LISTDEMO_DEBIAN_ARCH} 1 listdemo_qemu_machine)

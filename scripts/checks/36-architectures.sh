@@ -1,54 +1,41 @@
 #!/usr/bin/env bash
-# The program cross-built for each of Debian's other release architectures
-# (the linux-ARCH presets: Debian's cross compilers), its whole release
-# suite run under qemu-user, and its package made and checked: the right
-# Architecture, and lintian finds no error and no warning that the package
-# does not explain. One line per architecture: how the program is linked,
-# how many tests passed, and the time. Each build's output is kept in
-# build/architectures/ARCH.log.
-#
-#   scripts/checks/36-architectures.sh [ARCH]...
-#
-# Inside the fresh machine (LISTDEMO_FRESH_MACHINE), where the test command
-# runs a second time after the full run here, only i386 and s390x: a 32-bit
-# architecture and the big-endian one, where this code differs most from
-# amd64, in a few minutes rather than all seven. Everything is installed
-# there all the same, so a missing package still shows.
+# Proves: every other Debian release architecture builds, passes the release suite under qemu-user and packages lintian-clean.
+# Tier: gate
+# Needs: architectures
+# Alone: scripts/checks/36-architectures.sh [ARCH]...
+# The architectures are the entries of cmake/linux-cross.cmake; with none
+# named, all of them. Each is configured (preset linux-cross), built and
+# tested in build/linux-ARCH, its package made in build/linux-ARCH/packages
+# and checked for its Architecture and by lintian; the output is kept in
+# build/linux-ARCH.log. One line per architecture: how the program is
+# linked, how many tests passed, the package and the time.
 source "$(dirname "$0")/../check-start"
 
-# The architectures are the presets' own.
-mapfile -t all < <(cmake --list-presets=workflow | sed -n 's/^ *"linux-\([a-z0-9]*\)".*/\1/p')
-if (($# > 0)); then
-  arches=("$@")
-elif [[ -n ${LISTDEMO_FRESH_MACHINE:-} ]]; then
-  arches=(i386 s390x)
-else
-  arches=("${all[@]}")
-fi
-if ((${#all[@]} == 0)); then
-  echo "architectures: no linux-ARCH workflow preset found" >&2
-  exit 1
-fi
+mapfile -t all < <(sed -n 's/^set(listdemo_\([a-z0-9]*\) .*/\1/p' cmake/linux-cross.cmake)
+arches=("${@:-${all[@]}}")
 
-logs=build/architectures
-mkdir -p "$logs"
 lintian_jobs=()
 results=()
 failures=0
 
 # lintian over one package, in the background while the next builds.
 start_lintian() {  # start_lintian ARCH PACKAGE
-  lintian --fail-on none --show-overrides "$2" >"$logs/$1.lintian.log" 2>&1 &
+  lintian --fail-on none --show-overrides "$2" >"build/linux-$1.lintian.log" 2>&1 &
   lintian_jobs+=("$1:$!")
 }
 
 for arch in "${arches[@]}"; do
   start=$SECONDS
-  log=$logs/$arch.log
-  if ! cmake --workflow --preset "linux-$arch" >"$log" 2>&1; then
+  tree=build/linux-$arch
+  log=$tree.log
+  mkdir -p build
+  if ! { cmake --preset linux-cross -B "$tree" -DLISTDEMO_DEBIAN_ARCH="$arch" &&
+    cmake --build "$tree" &&
+    ctest --test-dir "$tree" --output-on-failure --no-tests=error &&
+    cpack --config "$tree/CPackConfig.cmake" -G DEB -B "$tree/packages"; } >"$log" 2>&1; then
     echo "--- last lines of $log:"
     tail -n 40 "$log"
-    results+=("$(printf '%-8s FAILED (build, tests or package) in %d s' "$arch" $((SECONDS - start)))")
+    results+=("$(printf '%-8s FAILED (configure, build, tests or package) in %d s' "$arch" $((SECONDS - start)))")
     failures=$((failures + 1))
     continue
   fi
@@ -69,9 +56,9 @@ done
 for job in "${lintian_jobs[@]}"; do
   arch=${job%%:*}
   wait "${job#*:}" || true
-  if grep -q '^[EW]:' "$logs/$arch.lintian.log"; then
+  if grep -q '^[EW]:' "build/linux-$arch.lintian.log"; then
     echo "--- lintian on the $arch package:"
-    cat "$logs/$arch.lintian.log"
+    cat "build/linux-$arch.lintian.log"
     results+=("$arch: lintian FAILED: errors or warnings above")
     failures=$((failures + 1))
   fi
