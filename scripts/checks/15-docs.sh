@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# What README.md quotes is what the program and the run command write: the
-# program's four lines, the line scripts/run prints of its own before them,
-# and each report of the failure table, made to appear for real where a
-# shell can make it: standard output on the full device, standard output
-# under a file-size limit, a heap that refuses the first cell.
+# Proves: every output and report the README quotes is what the program writes.
+# Tier: quick
+# Needs: docs
+# Alone: scripts/checks/15-docs.sh
 source "$(dirname "$0")/../check-start"
 failures=0
 differs() {  # differs WHAT QUOTED WRITTEN

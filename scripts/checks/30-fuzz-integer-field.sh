@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The integer field builder under libFuzzer, with AddressSanitizer and UBSan,
-# for a bounded time, starting from the checked-in extremes. New inputs go to
-# a scratch corpus in the build tree; a failing input is kept there too and
-# printed by the fuzzer.
+# Proves: libFuzzer finds no integer field that differs from the oracle's.
+# Tier: gate
+# Needs: analysis
+# Alone: [FUZZ_SECONDS=N] scripts/checks/30-fuzz-integer-field.sh
+# With AddressSanitizer and UBSan, for FUZZ_SECONDS (default 30), from the
+# checked-in extremes. New inputs go to build/fuzz/corpus; a failing input
+# is kept in build/fuzz/ and printed by the fuzzer.
 source "$(dirname "$0")/../check-start"
 cmake --preset fuzz
 cmake --build --preset fuzz

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# clang-tidy over every source of the project (program, tests, test support,
-# fuzzer) with the checked-in .clang-tidy; any finding fails the run.
+# Proves: clang-tidy finds nothing in any source (program, tests, fuzzer).
+# Tier: gate
+# Needs: analysis
+# Alone: scripts/checks/40-clang-tidy.sh
 source "$(dirname "$0")/../check-start"
 # Only the compile commands are needed, from the analysis preset's clang
 # configuration, so that clang-tidy reads exactly the flags clang would.

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# cppcheck over every source of the project, as a whole program (so that it
-# can also name functions nothing calls). What is left out, and why, is in
-# scripts/cppcheck-suppressions.txt.
+# Proves: cppcheck finds nothing in the whole program, read as one.
+# Tier: gate
+# Needs: analysis
+# Alone: scripts/checks/41-cppcheck.sh
+# As a whole program, so that it can also name functions nothing calls.
+# What is left out, and why, is in scripts/cppcheck-suppressions.txt.
 source "$(dirname "$0")/../check-start"
 # The compile commands of every target, fuzzer included (analysis preset).
 cmake --preset analysis >/dev/null

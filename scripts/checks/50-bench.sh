@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# The benchmarks keep building and keep comparing like with like. Nothing
-# here is timed: bench/run does the measuring, by hand, on a quiet machine.
+# Proves: the benchmarks build and compare like with like (nothing is timed).
+# Tier: gate
+# Needs: bench
+# Alone: scripts/checks/50-bench.sh
+# bench/run does the measuring, by hand, on a quiet machine.
 source "$(dirname "$0")/../check-start"
 cmake --preset bench >/dev/null
 cmake --build --preset bench

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# Coverage of the program's own code (errors/, textout/, demo/, frame/; not the
-# tests, not the benchmarks) by the whole test suite, built with gcc
-# --coverage (preset coverage). Every child the tests start keeps its
-# counters: the programs under a file-size limit or with a refused heap
-# lift the fault at exit (tests/coverage/keep_counters_at_exit.cc), and
-# forked children write theirs before they end (end_child). Fails when a
-# line of the program is never run, or a branch is never taken and not
-# named, with its reason, in tests/coverage/unreachable_branches.txt. The
+# Proves: the suite runs every line of the program and takes every branch.
+# Tier: gate
+# Needs: coverage
+# Alone: scripts/checks/60-coverage.sh
+# The program is errors/, textout/, demo/ and frame/, built with gcc
+# --coverage; a branch never taken passes only when
+# tests/coverage/unreachable_branches.txt names it with its reason. The
 # HTML report is build/coverage/report/index.html.
 source "$(dirname "$0")/../check-start"
 # Counters left by an earlier run would be added to this one's.

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The manual page is well-formed, and fits a terminal: mandoc's lint finds
-# no warning and no error in it, and no line of it as man shows it is
-# wider than 80 columns. (mandoc's style notes also look up every
-# cross-reference among the manuals installed on the machine at hand, which
-# says more about the machine than about the page; they are left out.)
+# Proves: the manual page is well-formed and no line of it is wider than 80 columns.
+# Tier: quick
+# Needs: docs
+# Alone: scripts/checks/61-manual.sh
+# mandoc's style notes also look up every cross-reference among the manuals
+# installed on the machine at hand, which says more about the machine than
+# about the page: they are left out.
 source "$(dirname "$0")/../check-start"
 page=man/list_demo.1
 messages=$(mandoc -T lint -W warning "$page" 2>&1) || true

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The Debian package: what `cmake --install` stages is the program, its
-# manual and its documents and nothing else; lintian finds no error and
-# no warning that the package does not explain; and on a clean Debian 13
-# the package installs, list_demo runs from PATH and writes what the
-# tested build writes, man finds its page, and a purge leaves nothing.
+# Proves: the Debian package holds what it should, is lintian-clean, and installs, runs and purges cleanly.
+# Tier: gate
+# Needs: package fresh-machine
+# Alone: scripts/checks/62-package.sh
+# What it should hold: the program, its manual, README and licence, and
+# nothing else; lintian may warn only where the package explains why. It
+# is installed on a bare Debian 13 (scripts/fresh-debian).
 source "$(dirname "$0")/../check-start"
 cmake --preset release >/dev/null
 cmake --build --preset release

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The Windows zip holds list_demo.exe, its licence and a README with CR LF
-# line ends, and the program unpacked from it runs under Wine and writes
-# what the tested Windows build writes.
+# Proves: the Windows zip holds what it should, and its program writes what the build's writes.
+# Tier: gate
+# Needs: package windows
+# Alone: scripts/checks/63-windows-zip.sh
+# What it should hold: list_demo.exe, LICENSE.txt and README.txt, the two
+# texts with CR LF line ends. The program is run under Wine.
 source "$(dirname "$0")/../check-start"
 cmake --preset windows >/dev/null
 cmake --build --preset windows

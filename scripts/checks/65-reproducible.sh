@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The same commit builds to the same bytes: the release program, the
-# Debian package, the Windows program and the zip, built twice from clones
-# of the commit in two different folders, one after the other, under
-# different umasks, locales, time zones and job counts, are identical to
-# the bit. Where they are not, diffoscope says where they differ.
-# (Program-only builds: the tests are not shipped.)
+# Proves: the four shipped files come out the same to the bit from two builds.
+# Tier: gate
+# Needs: package windows
+# Alone: scripts/checks/65-reproducible.sh
+# The release program, the Debian package, the Windows program and the
+# zip, built without the tests from clones of the commit in two folders,
+# one after the other, under different umasks, locales, time zones and job
+# counts. Where they differ, diffoscope says where.
 source "$(dirname "$0")/../check-start"
 commit=$(git rev-parse HEAD)
 work=$PWD/build/reproducible
