@@ -1,15 +1,33 @@
 #!/usr/bin/env bash
-# Proves: every output and report the README quotes is what the program writes.
+# Proves: every output and report the README and the manual quote is what the program writes.
 # Tier: quick
 # Needs: docs
 # Alone: scripts/checks/15-docs.sh
+# What is held against the program:
+# - the README's first text block, the four lines, which scripts/run must
+#   print after the `Building ...` line the README quotes;
+# - every example session, the README's console blocks and the manual's
+#   literal displays: each line that starts with "$ " is run with bash in
+#   an empty folder, the built program first on PATH, and what it writes on
+#   standard output and standard error together must be the lines that
+#   follow it, up to the next command;
+# - the reports the manual's DIAGNOSTICS explains, which must be exactly
+#   the reports the program gives in these runs, each with exit status 1:
+#   standard output on the full device; under a file-size limit that
+#   refuses from the first field of line 2 on; the tests' build with a heap
+#   that refuses the first cell; and with the first line end refused once
+#   (strace's fault injection), after which standard output takes the
+#   closing line end, as a non-blocking pipe does whose reader catches up
+#   in between: a real pipe cannot be timed to that from a shell.
 source "$(dirname "$0")/../check-start"
 failures=0
 differs() {  # differs WHAT QUOTED WRITTEN
-  echo "docs: $1: the README (<) quotes other than was written (>)" >&2
+  echo "docs: $1: quoted (<) other than written (>)" >&2
   diff <(echo "$2") <(echo "$3") >&2 || true
   failures=$((failures + 1))
 }
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
 # The run command: its own line, then the four lines.
 four_lines=$(scripts/readme-block text 1)
@@ -17,35 +35,70 @@ building=$(grep -o '`Building [^`]*`' README.md | head -n 1 | tr -d '`')
 run_output=$(scripts/run)
 [[ $run_output == "$building"$'\n'"$four_lines" ]] ||
   differs "what scripts/run prints" "$building"$'\n'"$four_lines" "$run_output"
-program=build/program/list_demo
+export PATH=$PWD/build/program:$PATH
 
-# The tests' build with a heap that refuses on request.
+# Runs the session in file $2 (named $1): each "$ " line, then compares.
+run_session() {
+  local name=$1 command= line lines=()
+  check_command() {
+    [[ -n $command ]] || return 0
+    local written expected
+    written=$(cd "$scratch" && bash -c "$command" 2>&1) || true
+    expected=$(printf '%s\n' "${lines[@]}")
+    [[ $written == "$expected" ]] || differs "$name: \$ $command" "$expected" "$written"
+  }
+  while IFS= read -r line; do
+    if [[ $line == '$ '* ]]; then
+      check_command
+      command=${line#'$ '} lines=()
+    else
+      lines+=("$line")
+    fi
+  done <"$2"
+  check_command
+}
+sessions=0
+for ((n = 1; ; n++)); do
+  scripts/readme-block console "$n" >"$scratch/session"
+  [[ -s $scratch/session ]] || break
+  run_session "README console block $n" "$scratch/session"
+  sessions=$((sessions + 1))
+done
+# The manual's displays, with the roff escapes they use undone.
+awk -v dir="$scratch" '
+  /^\.Bd -literal/ { n++; inside = 1; next }
+  /^\.Ed/ { inside = 0 }
+  inside { print > (dir "/display" n) }' man/list_demo.1
+for display in "$scratch"/display*; do
+  sed -i 's/\\e/\\/g; s/\\(aq/'"'"'/g; s/\\-/-/g; s/\\&//g' "$display"
+  run_session "man/list_demo.1 display ${display##*display}" "$display"
+  sessions=$((sessions + 1))
+done
+
+# The reports, each from a run that gives it: report OUTPUT COMMAND...
+# prints the report without the line ends around it; the run must end with
+# exit status 1.
+report() {
+  local output=$1 err status=0
+  shift
+  err=$("$@" 2>&1 >"$output") || status=$?
+  ((status == 1)) || differs "the exit status of $*" 1 "$status"
+  err=${err#$'\n'}
+  printf '%s\n' "${err%$'\n'}"
+}
 cmake --preset release >/dev/null
 cmake --build --preset release --target list_demo_heap_faults >/dev/null
-heap_faults=build/release/tests/list_demo_heap_faults
-
-# The report of a run with standard output on OUTPUT, without the line ends
-# around it: report OUTPUT COMMAND...
-report() {
-  local output=$1 err
-  shift
-  err=$("$@" 2>&1 >"$output") || true
-  err=${err#$'\n'}
-  printf '%s' "${err%$'\n'}"
-}
-limited=$(mktemp)
-trap 'rm -f "$limited"' EXIT
-device=$(report /dev/full "$program")
-shut_down=$(report "$limited" prlimit --fsize=125 "$program")
-storage=$(report /dev/null env LISTDEMO_REFUSE_CELL=1 "$heap_faults")
-# A line end refused and then taken at closing needs a pipe that drains
-# between the two, which a shell cannot time: its report is the device
-# error's name with the line end's message, and the unit tests show it.
-line_end=${device% : *}" : "${shut_down##* : }
-produced=$(printf '%s\n' "$device" "$shut_down" "$line_end" "$storage" | sort)
-
-quoted=$(grep -o '^| `raised [^`]*`' README.md | sed 's/^| `//; s/`$//' | sort)
-[[ $quoted == "$produced" ]] || differs "the failure table's reports" "$quoted" "$produced"
+produced=$(
+  report /dev/full list_demo
+  report "$scratch/limited" prlimit --fsize=125 list_demo
+  report /dev/null strace -o /dev/null -e trace=write \
+    -e inject=write:error=EAGAIN:when=2 list_demo
+  report /dev/null env LISTDEMO_REFUSE_CELL=1 build/release/tests/list_demo_heap_faults
+)
+produced=$(sort <<<"$produced")
+explained=$(sed -n '/^\.Sh DIAGNOSTICS/,/^\.Sh /s/^\.It Li "\(raised [^"]*\)"$/\1/p' man/list_demo.1 | sort)
+[[ $explained == "$produced" ]] ||
+  differs "the reports the manual's DIAGNOSTICS explains" "$explained" "$produced"
 
 ((failures == 0))
-echo "docs: the README's four lines, run command output and $(wc -l <<<"$quoted") reports are what the program writes"
+echo "docs: the README's four lines and run command output, $sessions example sessions and $(wc -l <<<"$produced") reports are what the program writes"

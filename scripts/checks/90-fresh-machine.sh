@@ -30,12 +30,18 @@ logs=$PWD/build/fresh-machine
 work=$(mktemp -d "${LISTDEMO_FRESH_ROOT_PARENT:-/var/tmp}/fresh-machine.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# apt-get's own account of what a step installed, from install-packages.
+# What a step installed, from apt-get's own account in install-packages'
+# output: packages, download (the whole of it, cached or not), disk space.
 installed() {
-  local counts sizes
-  counts=$(grep -ho '[0-9]* newly installed' "$1" | awk '{n += $1} END {print n + 0}')
-  sizes=$(grep -hE '^(Need to get|After this operation)' "$1" | sed 's/\.$//' | paste -sd ';' -)
-  echo "$counts packages installed${sizes:+ ($sizes)}"
+  local count download disk
+  count=$(sed -n 's/.* \([0-9]*\) newly installed.*/\1/p' "$1")
+  download=$(sed -n 's/^Need to get \(.*\) of archives.*/\1/p' "$1")
+  disk=$(sed -n 's/^After this operation, \(.*\) of additional.*/\1/p' "$1")
+  if [[ -z $count ]]; then
+    echo "nothing installed"
+  else
+    echo "$count packages installed, ${download#*/} to download, $disk on disk"
+  fi
 }
 
 # Runs the steps on one release; its account goes to RELEASE/summary, and
