@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "errors/named_error.h"
 #include "tests/support/expect_raise.h"
@@ -93,22 +95,44 @@ TEST_F(TextOutputTest, NullFileRaisesStatusError) {
   EXPECT_TRUE(output_.take_writes().empty());
 }
 
+// A text long enough to pass the last column from a column at or below 0
+// (filled in by hand) is longer than any test can hold. It is refused before
+// a byte of it is read, so its view may stand on a single character.
+std::string_view text_of_length(std::uint64_t length) {
+  return {"x", static_cast<std::size_t>(length)};
+}
+
 // The column is a 32-bit count: a text that would carry it past its last
 // value is refused before a byte of it is written, and the column stays.
+// That holds from any column, 0 and below included.
 TEST_F(TextOutputTest, ColumnStopsAtTheEndOfItsRange) {
   constexpr std::int32_t last = INT32_MAX;
-  const struct {
+  struct row {
     const char* name;
     std::string_view text;
     std::int32_t col;
     bool refused;
-  } cases[] = {
+  };
+  std::vector<row> cases = {
       {"a text that reaches the last column", "abc", last - 3, false},
       {"one character more", "abcd", last - 3, true},
       {"a field at the last column but five", "         37", last - 5, true},
       {"one character at the last column", "a", last, true},
       {"an empty text at the last column", "", last, false},
+      {"a text from column 0", "abc", 0, false},
+      {"a text from column -5", "abc", -5, false},
+      {"a text from the least column", "abc", INT32_MIN, false},
+      {"from column 0, one character past the last", text_of_length(2147483648),
+       0, true},
+      {"from column -5, one character past the last",
+       text_of_length(2147483653), -5, true},
   };
+  // Where a size is 32 bits wide, no text is long enough to pass the last
+  // column from the least one.
+  if (sizeof(std::size_t) > sizeof(std::uint32_t)) {
+    cases.push_back({"from the least column, one character past the last",
+                     text_of_length(4294967296), INT32_MIN, true});
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     file_.col = c.col;
