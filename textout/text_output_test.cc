@@ -184,44 +184,81 @@ TEST_F(TextOutputTest, CloseOpenFilesStopsAtARefusedLineEnd) {
   EXPECT_EQ(file_.next_open, &older);
 }
 
-TEST_F(TextOutputTest, TerminateLineEndsOnlyAnUnfinishedLine) {
-  terminate_line(&file_);
-  put("ab");
-  terminate_line(&file_);
-  terminate_line(&file_);
-  EXPECT_EQ(output_.take_writes(), (writes{"ab", "\n"}));
-  EXPECT_EQ(file_.col, 1);
-}
+// terminate_line and close on a file of each kind. Each ends the line of an
+// output file if it is unfinished, and writes nothing else. close also takes
+// the file off open_files and clears current_output if it was the file.
+// Neither touches the column of an input file, nor closes the stream: after
+// every row the stream still takes a write.
+enum class ending : unsigned char { terminate_line, close };
+enum class current_after : unsigned char { the_file, another_file, none };
 
-TEST_F(TextOutputTest, CloseEndsAnUnfinishedLineAndLeavesTheStreamOpen) {
-  put("The program has ended");
-  close(&file_);
-  EXPECT_EQ(output_.take_writes(), (writes{"The program has ended", "\n"}));
-  EXPECT_EQ(file_.col, 1);
-  EXPECT_EQ(current_output, nullptr);
-  EXPECT_EQ(open_files, nullptr);
-  ASSERT_EQ(std::fwrite("open", 4, 1, file_.stream), 1U);
-  EXPECT_EQ(output_.take_writes(), (writes{"open"}));
-}
-
-TEST_F(TextOutputTest, CloseOnAFinishedLineWritesNothing) {
-  close(&file_);  // nothing was ever written
-  EXPECT_TRUE(output_.take_writes().empty());
-  text_file other{file_.stream, file_mode::out_file, 1, nullptr};
-  add_open_file(&other);
-  put(&other, "line");
-  new_line(&other);
-  close(&other);
-  EXPECT_EQ(output_.take_writes(), (writes{"line", "\n"}));
-}
-
-TEST_F(TextOutputTest, CloseOfAnInputFileWritesNothing) {
-  text_file input{file_.stream, file_mode::in_file, 5, nullptr};
-  add_open_file(&input);
-  close(&input);
-  EXPECT_TRUE(output_.take_writes().empty());
-  EXPECT_EQ(open_files, &file_);
-  EXPECT_EQ(current_output, &file_);  // only the current file is cleared
+TEST_F(TextOutputTest, EndingAFileEndsOnlyAnUnfinishedOutputLine) {
+  using enum ending;
+  using enum file_mode;
+  using enum current_after;
+  const struct {
+    const char* name;
+    ending operation;
+    file_mode mode;
+    std::int32_t col;
+    bool current;
+    // What the row leaves:
+    bool writes_line_end;  // the one write, if any
+    std::int32_t col_after;
+    bool listed_after;
+    current_after current_output_after;
+  } cases[] = {
+      {"terminate_line, line finished", terminate_line, out_file, 1, true,
+       false, 1, true, the_file},
+      {"terminate_line, line unfinished", terminate_line, out_file, 3, true,
+       true, 1, true, the_file},
+      {"terminate_line, input file", terminate_line, in_file, 5, true, false, 5,
+       true, the_file},
+      {"close, line unfinished, current", close, out_file, 22, true, true, 1,
+       false, none},
+      {"close, line finished, current", close, out_file, 1, true, false, 1,
+       false, none},
+      {"close, line unfinished, not current", close, out_file, 5, false, true,
+       1, false, another_file},
+      {"close, input file, not current", close, in_file, 5, false, false, 5,
+       false, another_file},
+      {"close, input file, current", close, in_file, 5, true, false, 5, false,
+       none},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Its own file, current and alone on open_files, beside the row's.
+    testing::scoped_output guard;
+    text_file& other = guard.file();
+    text_file file{other.stream, c.mode, c.col, nullptr};
+    add_open_file(&file);
+    if (c.current) current_output = &file;
+    if (c.operation == terminate_line) {
+      listdemo::terminate_line(&file);
+    } else {
+      listdemo::close(&file);
+    }
+    EXPECT_EQ(guard.take_writes(), c.writes_line_end ? writes{"\n"} : writes{});
+    EXPECT_EQ(file.col, c.col_after);
+    EXPECT_EQ(open_files, c.listed_after ? &file : &other);
+    if (c.listed_after) {
+      EXPECT_EQ(file.next_open, &other);
+    }
+    EXPECT_EQ(other.next_open, nullptr);
+    switch (c.current_output_after) {
+      case the_file:
+        EXPECT_EQ(current_output, &file);
+        break;
+      case another_file:
+        EXPECT_EQ(current_output, &other);
+        break;
+      case none:
+        EXPECT_EQ(current_output, nullptr);
+        break;
+    }
+    ASSERT_EQ(std::fwrite("open", 4, 1, file.stream), 1U);
+    EXPECT_EQ(guard.take_writes(), (writes{"open"}));
+  }
 }
 
 TEST_F(TextOutputTest, RefusedWritesLeaveTheColumnAlone) {
