@@ -16,7 +16,6 @@
 #include "tests/support/child_process.h"
 #include "tests/support/expect_raise.h"
 #include "tests/support/expected_output.h"
-#include "tests/support/signalling_refusals.h"
 #include "textout/standard_files.h"
 #include "textout/text_output.h"
 
@@ -25,37 +24,11 @@ namespace {
 
 using testing::child_expect;
 using testing::run_in_child;
-using testing::write_signals;
 using testing::writes;
 
 // The process-wide state is once per process, so each case is a child.
-
-// Started as a shell leaves it, with SIGPIPE and SIGXFSZ at their defaults,
-// a process is ended by a refused write unless start-up sees to that.
-TEST(StartUpTest, RefusedWritesComeBackAsErrorsNotSignals) {
-  for (const testing::signalling_refusal& r : testing::signalling_refusals) {
-    SCOPED_TRACE(r.name);
-    const auto result =
-        run_in_child(testing::refusing_output(r, write_signals::defaults), [] {
-          start_up();
-          try {
-            put("refused");
-            child_expect(false, "put raises");
-          } catch (const error_occurrence& error) {
-            child_expect(&error.id() == &device_error,
-                         "the error raised is device_error");
-            child_expect(std::strcmp(error.message(),
-                                     testing::refused_text_message) == 0,
-                         "the error's message is the refused text's");
-            child_expect(standard_output.col == 1,
-                         "standard output's column is still 1");
-          }
-        });
-    EXPECT_EQ(result.signal, 0);
-    EXPECT_EQ(result.exit_status, 0) << result.err.bytes;
-    EXPECT_TRUE(result.err.bytes.empty()) << result.err.bytes;
-  }
-}
+// What start-up does with SIGPIPE and SIGXFSZ is held by the whole-process
+// tests, which start the real program at the signals' defaults.
 
 TEST(ShutDownTest, ClosesEveryFileOnceAndEndsTheLastLine) {
   const auto result = run_in_child({}, [] {

@@ -4,7 +4,12 @@
 // written at shut-down. Every case runs with SIGXFSZ at its default (as a
 // shell leaves it, where a write past the limit would end the process) and
 // ignored (as a parent may pass it on): the refusal always comes back as a
-// failed write, never as a signal.
+// failed write, never as a signal. This is where SIGXFSZ is held for the
+// program as shipped: whatever leaves it at its default when the program
+// writes (a start_up without ignore_write_signals, an ignore_write_signals
+// that ignores SIGPIPE alone, a main that prepares the files some other
+// way) ends the program at the first refused write with the signal,
+// unreported. A test of start_up on its own would miss the last.
 #include <gtest/gtest.h>
 
 #include <cstdint>
