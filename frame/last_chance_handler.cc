@@ -11,8 +11,11 @@ namespace listdemo {
 namespace {
 
 // Hands `text` to the process's standard error stream, one single-character
-// write per character.
+// write per character. The report is the last thing that runs and must end
+// with status 1 whatever the error holds: an absent text is written as
+// empty.
 void to_stderr(const char* text) {
+  if (text == nullptr) return;
   for (const char* at = text; *at != '\0'; ++at) {
     // A refused character is lost: there is nowhere left to say so.
     static_cast<void>(std::fputc(static_cast<unsigned char>(*at), stderr));
@@ -35,9 +38,10 @@ void last_chance_handler(const error_occurrence& error) noexcept {
   to_stderr("\n");
   to_stderr("raised ");
   to_stderr(error.id().full_name());
-  if (*error.message() != '\0') {
+  const char* const message = error.message();
+  if (message != nullptr && *message != '\0') {
     to_stderr(" : ");
-    to_stderr(error.message());
+    to_stderr(message);
   }
   to_stderr("\n");
   unhandled_terminate();

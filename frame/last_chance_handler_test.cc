@@ -33,20 +33,31 @@ using testing::run_in_child;
 using testing::storage_report;
 using testing::writes;
 
+// An error with no full name. The report is the last thing that runs, so an
+// absent text in it is written as empty rather than crash the report.
+constexpr named_error nameless_error{nullptr};
+
 TEST(LastChanceHandlerTest, ShutsDownThenReportsEachErrorExactly) {
   const struct {
+    const char* name;
     const named_error& id;
     const char* message;
     std::string report;
   } cases[] = {
-      {storage_error, heap_exhausted_message, storage_report},
-      {device_error, refused_text_message, device_report},
-      {program_error, refused_line_end_message, program_error_report},
-      // Only here: no run reports an error without a message.
-      {constraint_error, "", "\nraised CONSTRAINT_ERROR\n"},
+      {"storage_error", storage_error, heap_exhausted_message, storage_report},
+      {"device_error", device_error, refused_text_message, device_report},
+      {"program_error", program_error, refused_line_end_message,
+       program_error_report},
+      // Only here: no run reports an error without a message, or with
+      // either text absent.
+      {"empty message", constraint_error, "", "\nraised CONSTRAINT_ERROR\n"},
+      {"no message", constraint_error, nullptr, "\nraised CONSTRAINT_ERROR\n"},
+      {"no full name", nameless_error, heap_exhausted_message,
+       "\nraised  : heap exhausted\n"},
+      {"neither", nameless_error, nullptr, "\nraised \n"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.id.full_name());
+    SCOPED_TRACE(c.name);
     // Both streams on one socket: the order between them shows.
     child_setup setup;
     setup.err = output_kind::same_as_out;
@@ -59,6 +70,7 @@ TEST(LastChanceHandlerTest, ShutsDownThenReportsEachErrorExactly) {
     for (const std::string& w : one_write_per_character(c.report)) {
       expected.push_back(w);
     }
+    EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_EQ(result.out.writes, expected);
   }

@@ -12,9 +12,11 @@ std::int32_t exit_status = 0;
 bool runtime_finalized = false;
 
 void start_up() {
-  // Before the first write: a refusal must come back as a failed write.
-  ignore_write_signals();
+  // The preparation first: it refuses a second start-up before anything is
+  // touched. Neither writes, so the signals are still seen to before the
+  // first write, and a refusal comes back as a failed write.
   init_text_output();
+  ignore_write_signals();
 }
 
 void shut_down() {

@@ -13,8 +13,9 @@ extern std::int32_t exit_status;
 // Set by the first shut_down, so the files are closed at most once.
 extern bool runtime_finalized;
 
-// Makes refused writes come back as failed writes, then prepares the
-// standard text files, before anything is written.
+// Prepares the standard text files and makes refused writes come back as
+// failed writes, before anything is written. Once per process: a second
+// call raises status_error and changes nothing.
 void start_up();
 
 // Closes every open text file, newest first, once per process; later calls

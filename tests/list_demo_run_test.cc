@@ -72,7 +72,12 @@ TEST(ListDemoRunTest, OutputToARegularFileIsTheSameBytes) {
 // line was started, so shut-down writes nothing and the device error is
 // what is reported. Whether the program starts with SIGPIPE at its default
 // (as a shell leaves it) or ignored (as a parent may pass it on), the
-// refusal comes back as a failed write: never a signal.
+// refusal comes back as a failed write: never a signal. This is where
+// SIGPIPE is held for the program as shipped: whatever leaves it at its
+// default when the program writes (a start_up without ignore_write_signals,
+// an ignore_write_signals that ignores SIGXFSZ alone, a main that prepares
+// the files some other way) ends the program here with the signal,
+// unreported. A test of start_up on its own would miss the last.
 TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
   for (const write_signals_choice& disposition : both_write_signals) {
     for (const output_choice& refusing : refusing_outputs) {

@@ -4,7 +4,12 @@
 // written at shut-down. Every case runs with SIGXFSZ at its default (as a
 // shell leaves it, where a write past the limit would end the process) and
 // ignored (as a parent may pass it on): the refusal always comes back as a
-// failed write, never as a signal.
+// failed write, never as a signal. This is where SIGXFSZ is held for the
+// program as shipped: whatever leaves it at its default when the program
+// writes (a start_up without ignore_write_signals, an ignore_write_signals
+// that ignores SIGPIPE alone, a main that prepares the files some other
+// way) ends the program at the first refused write with the signal,
+// unreported. A test of start_up on its own would miss the last.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -45,11 +50,36 @@ expected_run expected_under_limit(std::size_t limit) {
   return {0, ""};
 }
 
+// Limits called out by name, each with its report stated apart from
+// expected_under_limit: where the sweep meets one, it checks the run against
+// both, so an expectation that shared the program's mistake would not pass.
+struct named_limit {
+  long limit;
+  const char* name;
+  const std::string& report;
+};
+const named_limit named_limits[] = {
+    {0, "no byte allowed", device_report},
+    {125, "refused from the first field of line 2", program_error_report},
+    {263, "only the final line end refused", program_error_report},
+};
+
+const named_limit* named(long limit) {
+  for (const named_limit& n : named_limits) {
+    if (n.limit == limit) return &n;
+  }
+  return nullptr;
+}
+
 TEST(ListDemoSizeLimitTest, EveryFileSizeLimitGivesAPrefixAndTheRightReport) {
   for (const write_signals_choice& disposition : both_write_signals) {
     for (long limit = 0; limit <= 270; ++limit) {
-      SCOPED_TRACE("file size limit " + std::to_string(limit) + ", " +
-                   disposition.name);
+      const named_limit* const called_out = named(limit);
+      SCOPED_TRACE("file size limit " + std::to_string(limit) +
+                   (called_out != nullptr
+                        ? std::string(" (") + called_out->name + ")"
+                        : std::string()) +
+                   ", " + disposition.name);
       child_setup setup;
       setup.out = output_kind::file;
       setup.file_size_limit = limit;
@@ -62,34 +92,10 @@ TEST(ListDemoSizeLimitTest, EveryFileSizeLimitGivesAPrefixAndTheRightReport) {
                 demo_bytes().substr(0, static_cast<std::size_t>(limit)));
       EXPECT_EQ(result.exit_status, expected.exit_status);
       EXPECT_EQ(result.err.writes, one_write_per_character(expected.report));
-    }
-  }
-}
-
-// The three limits called out by name, so a failure says which one.
-TEST(ListDemoSizeLimitTest, NamedRefusalPoints) {
-  const struct {
-    long limit;
-    const std::string& report;
-  } cases[] = {
-      {0, device_report},           // no byte allowed
-      {125, program_error_report},  // refused from the first field of line 2
-      {263, program_error_report},  // only the final line end refused
-  };
-  for (const write_signals_choice& disposition : both_write_signals) {
-    for (const auto& c : cases) {
-      SCOPED_TRACE("file size limit " + std::to_string(c.limit) + ", " +
-                   disposition.name);
-      child_setup setup;
-      setup.out = output_kind::file;
-      setup.file_size_limit = c.limit;
-      setup.signals = disposition.value;
-      const child_result result = run_program(setup, program);
-      EXPECT_EQ(result.signal, 0);
-      EXPECT_EQ(result.exit_status, 1);
-      EXPECT_EQ(result.out.bytes,
-                demo_bytes().substr(0, static_cast<std::size_t>(c.limit)));
-      EXPECT_EQ(result.err.bytes, c.report);
+      if (called_out != nullptr) {
+        EXPECT_EQ(result.exit_status, 1);
+        EXPECT_EQ(result.err.bytes, called_out->report);
+      }
     }
   }
 }

@@ -3,6 +3,7 @@
 #define LISTDEMO_TEXTOUT_INTEGER_FIELD_H
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <string_view>
 
@@ -35,6 +36,19 @@ std::string_view build_integer_field(field_buffer& buffer, std::int32_t item,
 // written.
 void put(std::int32_t item, std::int32_t width = default_width,
          std::int32_t base = default_base);
+
+// A character or a truth value would be taken for its code and written as a
+// number (put('A') gives "        65"), so such a put does not compile.
+template <typename T>
+concept character_or_truth =
+    std::same_as<T, char> || std::same_as<T, signed char> ||
+    std::same_as<T, unsigned char> || std::same_as<T, char8_t> ||
+    std::same_as<T, char16_t> || std::same_as<T, char32_t> ||
+    std::same_as<T, wchar_t> || std::same_as<T, bool>;
+
+template <character_or_truth T>
+void put(T item, std::int32_t width = default_width,
+         std::int32_t base = default_base) = delete;
 
 }  // namespace listdemo
 

@@ -266,6 +266,32 @@ TEST_F(IntegerFieldPutTest, RefusedArgumentsWriteNothingAndKeepTheColumn) {
   EXPECT_NE(places[0], places[1]);
 }
 
+// A character or a truth value is no integer to write: a put of one, with
+// any number of arguments, does not compile, where a 32-bit integer does.
+template <typename T>
+concept puts_alone = requires(T item) {
+  put(item);
+};
+template <typename T>
+concept puts_with_width = requires(T item) {
+  put(item, 11);
+};
+template <typename T>
+concept puts_with_width_and_base = requires(T item) {
+  put(item, 11, 10);
+};
+
+template <typename T>
+constexpr bool puts_in_any_form =
+    puts_alone<T> || puts_with_width<T> || puts_with_width_and_base<T>;
+
+static_assert(puts_alone<std::int32_t> && puts_with_width<std::int32_t> &&
+              puts_with_width_and_base<std::int32_t>);
+static_assert(!puts_in_any_form<char> && !puts_in_any_form<signed char> &&
+              !puts_in_any_form<unsigned char> && !puts_in_any_form<char8_t> &&
+              !puts_in_any_form<char16_t> && !puts_in_any_form<char32_t> &&
+              !puts_in_any_form<wchar_t> && !puts_in_any_form<bool>);
+
 TEST_F(IntegerFieldPutTest, DefaultsAreReadAtEachCall) {
   default_width = 4;
   put(5);

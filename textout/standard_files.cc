@@ -1,6 +1,9 @@
 // The three standard text files, current_output and open_files.
 #include "textout/standard_files.h"
 
+#include "errors/named_error.h"
+#include "errors/place_of_check.h"
+
 namespace listdemo {
 
 // Constant-initialised: the records need no code at start-up.
@@ -10,7 +13,33 @@ text_file standard_error;
 text_file* current_output = nullptr;
 text_file* open_files = nullptr;
 
+namespace {
+
+// Set by the first init_text_output: the standard files are prepared once
+// per process, as they are closed once per process. A second preparation
+// before shut-down would reset the column of a line left unfinished, which
+// then loses its line end; after shut-down it would put the files back on
+// a list that nothing closes again. A flag rather than a look at
+// open_files, because a standard file closed on its own is off the list
+// and must not be prepared again either.
+bool text_output_prepared = false;
+
+bool is_open(const text_file* file) {
+  for (const text_file* at = open_files; at != nullptr; at = at->next_open) {
+    if (at == file) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void init_text_output() {
+  if (text_output_prepared) {
+    static constexpr auto where = place_of_check("standard_files", __LINE__);
+    raise(status_error, where.data());
+  }
+  text_output_prepared = true;
+
   standard_input.col = 1;
   standard_output.col = 1;
   standard_error.col = 1;
@@ -37,6 +66,12 @@ void init_text_output() {
 }
 
 void add_open_file(text_file* file) {
+  // A file on the list twice would link to itself, or to a file before it,
+  // and every later walk of the list would go round for ever.
+  if (file == nullptr || is_open(file)) {
+    static constexpr auto where = place_of_check("standard_files", __LINE__);
+    raise(status_error, where.data());
+  }
   file->next_open = open_files;
   open_files = file;
 }

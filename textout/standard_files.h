@@ -18,10 +18,12 @@ extern text_file* open_files;
 
 // Attaches the three records to the process's standard streams, puts them
 // on open_files and makes standard output and standard error unbuffered.
-// Runs once, before anything is written.
+// Runs once per process, before anything is written: a second call raises
+// status_error and changes nothing.
 void init_text_output();
 
-// Puts `file` at the head of open_files.
+// Puts `file` at the head of open_files. A null file, or one already on the
+// list, raises status_error and changes nothing: no file is on it twice.
 void add_open_file(text_file* file);
 
 // Takes `file` off open_files, wherever it stands; a file not on the list

@@ -1,8 +1,15 @@
-// The list of open files, and the standard files as start-up leaves them.
+// The list of open files, and what a caller sees of the standard files
+// once they are prepared.
 #include "textout/standard_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <string>
+
+#include "errors/named_error.h"
 #include "tests/support/child_process.h"
 #include "tests/support/expected_output.h"
 #include "tests/support/scoped_output.h"
@@ -12,7 +19,6 @@ namespace listdemo {
 namespace {
 
 using testing::child_expect;
-using testing::end_checked_child;
 using testing::run_in_child;
 using testing::writes;
 
@@ -41,46 +47,55 @@ TEST(OpenFilesTest, NewestFirstAndUnlinkedFromAnywhere) {
   EXPECT_EQ(open_files, nullptr);
 }
 
-// init_text_output touches the process's own standard streams, so it runs
-// in a child whose standard output is a record socket.
-TEST(InitTextOutputTest, PreparesTheThreeStandardFiles) {
-  const auto result = run_in_child({}, [] {
-    init_text_output();
-    child_expect(current_output == &standard_output,
-                 "current_output is standard output");
-    child_expect(open_files == &standard_error,
-                 "standard error heads open_files");
-    child_expect(standard_error.next_open == &standard_output,
-                 "standard output follows standard error");
-    child_expect(standard_output.next_open == &standard_input,
-                 "standard input follows standard output");
-    child_expect(standard_input.next_open == nullptr,
-                 "standard input ends open_files");
-    child_expect(standard_output.stream == stdout,
-                 "standard output's stream is stdout");
-    child_expect(standard_error.stream == stderr,
-                 "standard error's stream is stderr");
-    child_expect(standard_input.stream == stdin,
-                 "standard input's stream is stdin");
-    child_expect(standard_output.mode == file_mode::out_file,
-                 "standard output is an out_file");
-    child_expect(standard_error.mode == file_mode::out_file,
-                 "standard error is an out_file");
-    child_expect(standard_input.mode == file_mode::in_file,
-                 "standard input is an in_file");
-    child_expect(standard_output.col == 1, "standard output's column is 1");
-    child_expect(standard_error.col == 1, "standard error's column is 1");
-    child_expect(standard_input.col == 1, "standard input's column is 1");
-    // end_child flushes nothing: these arrive only if the streams are
-    // unbuffered.
-    put(&standard_output, "out");
-    put(&standard_error, "err");
-    new_line(&standard_output);
-    end_checked_child();
-  });
-  EXPECT_EQ(result.exit_status, 0) << result.err.bytes;
-  EXPECT_EQ(result.out.writes, (writes{"out", "\n"}));
-  EXPECT_EQ(result.err.writes, (writes{"err"}));
+// What a caller sees once init_text_output has run, in a child whose
+// standard output and standard error are record sockets and whose standard
+// input is endless zeros. Each file stands at column 1. standard_input
+// reads the process's standard input. put without a file goes to the
+// process's standard output, put on standard_error to its standard error,
+// each write arriving as it is made: the child ends without a flush, so a
+// buffered stream would hand over nothing. Closing the open files ends
+// standard error's line, then standard output's, and writes nothing on
+// standard input whatever its column: where standard output refuses its
+// closing line end, standard error has already been ended.
+TEST(InitTextOutputTest, WritesReachTheStandardStreamsAndCloseInOrder) {
+  const struct {
+    const char* name;
+    bool refuse_closing_line_end;
+    writes out;
+  } cases[] = {
+      {"every file closed", false, {"out", "\n"}},
+      {"standard output refuses its closing line end", true, {"out"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::child_setup setup;
+    setup.in = testing::input_kind::endless;
+    const auto result = run_in_child(setup, [&] {
+      init_text_output();
+      child_expect(std::fgetc(standard_input.stream) == 0,
+                   "standard_input reads the process's standard input");
+      child_expect(standard_output.col == 1 && standard_error.col == 1 &&
+                       standard_input.col == 1,
+                   "each standard file stands at column 1");
+      put("out");
+      put(&standard_error, "err");
+      standard_input.col = 5;
+      if (c.refuse_closing_line_end) ::shutdown(STDOUT_FILENO, SHUT_WR);
+      std::string message;
+      try {
+        close_open_files();
+      } catch (const error_occurrence& error) {
+        message = error.message();
+      }
+      child_expect(message == (c.refuse_closing_line_end
+                                   ? testing::refused_line_end_message
+                                   : ""),
+                   "close_open_files raises only for the refused line end");
+    });
+    EXPECT_EQ(result.exit_status, 0) << result.err.bytes;
+    EXPECT_EQ(result.out.writes, c.out);
+    EXPECT_EQ(result.err.writes, (writes{"err", "\n"})) << result.err.bytes;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // put, new_line, terminate_line and close, keeping each file's column.
 #include "textout/text_output.h"
 
+#include <cstdint>
 #include <limits>
 
 #include "errors/named_error.h"
@@ -17,14 +18,19 @@ void put(text_file* file, std::string_view text) {
   if (file == nullptr) raise(status_error, "s-fileio:187");
   if (text.empty()) return;
   // The column counts to the end of its 32-bit range and no further: a text
-  // that would carry it past is refused before a byte of it is written.
-  constexpr auto last_column = std::numeric_limits<std::int32_t>::max();
-  if (text.size() > static_cast<std::size_t>(last_column - file->col)) {
+  // that would carry it past is refused before a byte of it is written. The
+  // room left is counted in 64 bits, so that it holds from any column a
+  // record can carry: from 0 or below there is more room than 32 bits count.
+  constexpr std::int64_t last_column = std::numeric_limits<std::int32_t>::max();
+  const std::int64_t room = last_column - file->col;  // never below 0
+  if (text.size() > static_cast<std::uint64_t>(room)) {
     static constexpr auto where = place_of_check("text_output", __LINE__);
     raise(constraint_error, where.data());
   }
   write_buf(file, text.data(), text.size());
-  file->col += static_cast<std::int32_t>(text.size());
+  // At most last_column, checked above.
+  file->col = static_cast<std::int32_t>(file->col +
+                                        static_cast<std::int64_t>(text.size()));
 }
 
 void put(std::string_view text) { put(current_output, text); }

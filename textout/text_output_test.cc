@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "errors/named_error.h"
 #include "tests/support/expect_raise.h"
@@ -93,22 +95,44 @@ TEST_F(TextOutputTest, NullFileRaisesStatusError) {
   EXPECT_TRUE(output_.take_writes().empty());
 }
 
+// A text long enough to pass the last column from a column at or below 0
+// (filled in by hand) is longer than any test can hold. It is refused before
+// a byte of it is read, so its view may stand on a single character.
+std::string_view text_of_length(std::uint64_t length) {
+  return {"x", static_cast<std::size_t>(length)};
+}
+
 // The column is a 32-bit count: a text that would carry it past its last
 // value is refused before a byte of it is written, and the column stays.
+// That holds from any column, 0 and below included.
 TEST_F(TextOutputTest, ColumnStopsAtTheEndOfItsRange) {
   constexpr std::int32_t last = INT32_MAX;
-  const struct {
+  struct row {
     const char* name;
     std::string_view text;
     std::int32_t col;
     bool refused;
-  } cases[] = {
+  };
+  std::vector<row> cases = {
       {"a text that reaches the last column", "abc", last - 3, false},
       {"one character more", "abcd", last - 3, true},
       {"a field at the last column but five", "         37", last - 5, true},
       {"one character at the last column", "a", last, true},
       {"an empty text at the last column", "", last, false},
+      {"a text from column 0", "abc", 0, false},
+      {"a text from column -5", "abc", -5, false},
+      {"a text from the least column", "abc", INT32_MIN, false},
+      {"from column 0, one character past the last", text_of_length(2147483648),
+       0, true},
+      {"from column -5, one character past the last",
+       text_of_length(2147483653), -5, true},
   };
+  // Where a size is 32 bits wide, no text is long enough to pass the last
+  // column from the least one.
+  if (sizeof(std::size_t) > sizeof(std::uint32_t)) {
+    cases.push_back({"from the least column, one character past the last",
+                     text_of_length(4294967296), INT32_MIN, true});
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     file_.col = c.col;
@@ -160,44 +184,81 @@ TEST_F(TextOutputTest, CloseOpenFilesStopsAtARefusedLineEnd) {
   EXPECT_EQ(file_.next_open, &older);
 }
 
-TEST_F(TextOutputTest, TerminateLineEndsOnlyAnUnfinishedLine) {
-  terminate_line(&file_);
-  put("ab");
-  terminate_line(&file_);
-  terminate_line(&file_);
-  EXPECT_EQ(output_.take_writes(), (writes{"ab", "\n"}));
-  EXPECT_EQ(file_.col, 1);
-}
+// terminate_line and close on a file of each kind. Each ends the line of an
+// output file if it is unfinished, and writes nothing else. close also takes
+// the file off open_files and clears current_output if it was the file.
+// Neither touches the column of an input file, nor closes the stream: after
+// every row the stream still takes a write.
+enum class ending : unsigned char { terminate_line, close };
+enum class current_after : unsigned char { the_file, another_file, none };
 
-TEST_F(TextOutputTest, CloseEndsAnUnfinishedLineAndLeavesTheStreamOpen) {
-  put("The program has ended");
-  close(&file_);
-  EXPECT_EQ(output_.take_writes(), (writes{"The program has ended", "\n"}));
-  EXPECT_EQ(file_.col, 1);
-  EXPECT_EQ(current_output, nullptr);
-  EXPECT_EQ(open_files, nullptr);
-  ASSERT_EQ(std::fwrite("open", 4, 1, file_.stream), 1U);
-  EXPECT_EQ(output_.take_writes(), (writes{"open"}));
-}
-
-TEST_F(TextOutputTest, CloseOnAFinishedLineWritesNothing) {
-  close(&file_);  // nothing was ever written
-  EXPECT_TRUE(output_.take_writes().empty());
-  text_file other{file_.stream, file_mode::out_file, 1, nullptr};
-  add_open_file(&other);
-  put(&other, "line");
-  new_line(&other);
-  close(&other);
-  EXPECT_EQ(output_.take_writes(), (writes{"line", "\n"}));
-}
-
-TEST_F(TextOutputTest, CloseOfAnInputFileWritesNothing) {
-  text_file input{file_.stream, file_mode::in_file, 5, nullptr};
-  add_open_file(&input);
-  close(&input);
-  EXPECT_TRUE(output_.take_writes().empty());
-  EXPECT_EQ(open_files, &file_);
-  EXPECT_EQ(current_output, &file_);  // only the current file is cleared
+TEST_F(TextOutputTest, EndingAFileEndsOnlyAnUnfinishedOutputLine) {
+  using enum ending;
+  using enum file_mode;
+  using enum current_after;
+  const struct {
+    const char* name;
+    ending operation;
+    file_mode mode;
+    std::int32_t col;
+    bool current;
+    // What the row leaves:
+    bool writes_line_end;  // the one write, if any
+    std::int32_t col_after;
+    bool listed_after;
+    current_after current_output_after;
+  } cases[] = {
+      {"terminate_line, line finished", terminate_line, out_file, 1, true,
+       false, 1, true, the_file},
+      {"terminate_line, line unfinished", terminate_line, out_file, 3, true,
+       true, 1, true, the_file},
+      {"terminate_line, input file", terminate_line, in_file, 5, true, false, 5,
+       true, the_file},
+      {"close, line unfinished, current", close, out_file, 22, true, true, 1,
+       false, none},
+      {"close, line finished, current", close, out_file, 1, true, false, 1,
+       false, none},
+      {"close, line unfinished, not current", close, out_file, 5, false, true,
+       1, false, another_file},
+      {"close, input file, not current", close, in_file, 5, false, false, 5,
+       false, another_file},
+      {"close, input file, current", close, in_file, 5, true, false, 5, false,
+       none},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Its own file, current and alone on open_files, beside the row's.
+    testing::scoped_output guard;
+    text_file& other = guard.file();
+    text_file file{other.stream, c.mode, c.col, nullptr};
+    add_open_file(&file);
+    if (c.current) current_output = &file;
+    if (c.operation == terminate_line) {
+      listdemo::terminate_line(&file);
+    } else {
+      listdemo::close(&file);
+    }
+    EXPECT_EQ(guard.take_writes(), c.writes_line_end ? writes{"\n"} : writes{});
+    EXPECT_EQ(file.col, c.col_after);
+    EXPECT_EQ(open_files, c.listed_after ? &file : &other);
+    if (c.listed_after) {
+      EXPECT_EQ(file.next_open, &other);
+    }
+    EXPECT_EQ(other.next_open, nullptr);
+    switch (c.current_output_after) {
+      case the_file:
+        EXPECT_EQ(current_output, &file);
+        break;
+      case another_file:
+        EXPECT_EQ(current_output, &other);
+        break;
+      case none:
+        EXPECT_EQ(current_output, nullptr);
+        break;
+    }
+    ASSERT_EQ(std::fwrite("open", 4, 1, file.stream), 1U);
+    EXPECT_EQ(guard.take_writes(), (writes{"open"}));
+  }
 }
 
 TEST_F(TextOutputTest, RefusedWritesLeaveTheColumnAlone) {

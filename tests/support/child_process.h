@@ -71,6 +71,11 @@ struct child_setup {
   // stays as it was, so the child may raise the soft one again (a coverage
   // build does, at exit, to write its counters). POSIX only.
   long file_size_limit = -1;
+  // Seconds after which the child is sent SIGALRM (::alarm), with that signal
+  // at its default action, so that a child that would go round for ever
+  // ends with result.signal SIGALRM instead of holding the test up. 0 for no
+  // limit. POSIX only; exec keeps the alarm, so a program is held to it too.
+  unsigned time_limit_seconds = 0;
   // Extra "NAME=value" entries for a program's environment.
   std::vector<std::string> environment;
 };

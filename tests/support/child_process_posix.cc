@@ -120,9 +120,25 @@ void set_up_write_signals(write_signals choice) {
   if (::sigprocmask(SIG_UNBLOCK, &unblocked, nullptr) != 0) ::_exit(97);
 }
 
+// SIGALRM ends the child when its time is up, whatever disposition or mask
+// the test process passed on.
+void set_up_time_limit(unsigned seconds) {
+  if (seconds == 0) return;
+  struct sigaction action = {};
+  action.sa_handler = SIG_DFL;
+  if (::sigemptyset(&action.sa_mask) != 0) ::_exit(97);
+  if (::sigaction(SIGALRM, &action, nullptr) != 0) ::_exit(97);
+  sigset_t unblocked;
+  if (::sigemptyset(&unblocked) != 0) ::_exit(97);
+  if (::sigaddset(&unblocked, SIGALRM) != 0) ::_exit(97);
+  if (::sigprocmask(SIG_UNBLOCK, &unblocked, nullptr) != 0) ::_exit(97);
+  ::alarm(seconds);
+}
+
 void set_up_child(const child_setup& setup, int in_fd, const stream_end& out,
                   const stream_end& err) {
   set_up_write_signals(setup.signals);
+  set_up_time_limit(setup.time_limit_seconds);
   if (setup.file_size_limit >= 0) {
     rlimit limit{};
     if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(97);

@@ -194,6 +194,9 @@ child_result run_program(const child_setup& setup, const std::string& path,
   if (setup.file_size_limit >= 0) {
     throw std::invalid_argument("Windows has no file-size limit to set");
   }
+  if (setup.time_limit_seconds > 0) {
+    throw std::invalid_argument("a time limit is set by ::alarm, POSIX only");
+  }
   stream_end out = prepare_output(setup.out);
   stream_end err = prepare_output(setup.err);
   input_end in = prepare_input(setup.in);

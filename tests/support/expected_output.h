@@ -50,6 +50,8 @@ inline constexpr char spacing_below_one_message[] =
 // the line of the check; the line moves with the code, the unit does not.
 inline constexpr char field_check_unit[] = "integer_field";
 inline constexpr char column_check_unit[] = "text_output";
+// The checks that keep open_files sound and the standard files prepared once.
+inline constexpr char standard_files_check_unit[] = "standard_files";
 
 // The reports on standard error, one per way a run can fail, each between
 // two line ends.

@@ -1,30 +1,27 @@
 // The refusals of standard output that send a signal where it is not
-// ignored, for the forked tests of start-up and of ignore_write_signals.
-// POSIX only: Windows has neither signal.
+// ignored, for the forked test of ignore_write_signals' premise. POSIX
+// only: Windows has neither signal.
 #ifndef LISTDEMO_TESTS_SUPPORT_SIGNALLING_REFUSALS_H
 #define LISTDEMO_TESTS_SUPPORT_SIGNALLING_REFUSALS_H
 
-#include <cerrno>
 #include <csignal>
 
 #include "tests/support/child_process.h"
 
 namespace listdemo::testing {
 
-// Each refusal: the standard output that makes it, the error the write
-// fails with once the signal is ignored, and the signal it sends otherwise.
+// Each refusal: the standard output that makes it, and the signal it sends
+// where that is not ignored.
 struct signalling_refusal {
   const char* name;
   output_kind out;
   long file_size_limit;
-  int error;
   int signal;
 };
 
 inline constexpr signalling_refusal signalling_refusals[] = {
-    {"pipe without reader", output_kind::pipe_without_reader, -1, EPIPE,
-     SIGPIPE},
-    {"past the file-size limit", output_kind::file, 0, EFBIG, SIGXFSZ},
+    {"pipe without reader", output_kind::pipe_without_reader, -1, SIGPIPE},
+    {"past the file-size limit", output_kind::file, 0, SIGXFSZ},
 };
 
 // A child whose standard output makes `refusal`, started with `signals`.
