@@ -5,7 +5,8 @@
 # Alone: scripts/checks/15-docs.sh
 # What is held against the program:
 # - the README's first text block, the four lines, which scripts/run must
-#   print after the `Building ...` line the README quotes;
+#   print after the `Building ...` line the README quotes, and the start of
+#   each line as the manual lists them;
 # - every example session, the README's console blocks and the manual's
 #   literal displays: each line that starts with "$ " is run with bash in
 #   an empty folder, the built program first on PATH, and what it writes on
@@ -36,6 +37,16 @@ run_output=$(scripts/run)
 [[ $run_output == "$building"$'\n'"$four_lines" ]] ||
   differs "what scripts/run prints" "$building"$'\n'"$four_lines" "$run_output"
 export PATH=$PWD/build/program:$PATH
+
+# The manual's list of the four lines: each quote begins its line.
+line=0
+while IFS= read -r quote; do
+  line=$((line + 1))
+  written=$(sed -n "${line}p" <<<"$four_lines")
+  [[ $written == "$quote"* ]] || differs "man/list_demo.1, the quote of line $line" "$quote" "$written"
+done < <(sed -n '/^\.Bl -enum/,/^\.El/s/^\.Dq //p' man/list_demo.1 |
+  sed -E 's/^"([^"]*)".*/\1/; t; s/( [.,;:])+$//')
+((line == 4)) || differs "man/list_demo.1, the lines it lists" 4 "$line"
 
 # Runs the session in file $2 (named $1): each "$ " line, then compares.
 run_session() {
@@ -101,4 +112,4 @@ explained=$(sed -n '/^\.Sh DIAGNOSTICS/,/^\.Sh /s/^\.It Li "\(raised [^"]*\)"$/\
   differs "the reports the manual's DIAGNOSTICS explains" "$explained" "$produced"
 
 ((failures == 0))
-echo "docs: the README's four lines and run command output, $sessions example sessions and $(wc -l <<<"$produced") reports are what the program writes"
+echo "docs: the four lines in the README and the manual, the run command's output, $sessions example sessions and $(wc -l <<<"$produced") reports are what the program writes"
