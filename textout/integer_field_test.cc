@@ -268,25 +268,19 @@ TEST_F(IntegerFieldPutTest, RefusedArgumentsWriteNothingAndKeepTheColumn) {
 
 // A character or a truth value is no integer to write: a put of one, with
 // any number of arguments, does not compile, where a 32-bit integer does.
-template <typename T>
-concept puts_alone = requires(T item) {
-  put(item);
-};
-template <typename T>
-concept puts_with_width = requires(T item) {
-  put(item, 11);
-};
-template <typename T>
-concept puts_with_width_and_base = requires(T item) {
-  put(item, 11, 10);
+template <typename T, typename... More>
+concept put_accepts = requires(T item, More... further_arguments) {
+  put(item, further_arguments...);
 };
 
+// With the item alone, with a width, with a width and a base.
+static_assert(put_accepts<std::int32_t> &&
+              put_accepts<std::int32_t, std::int32_t> &&
+              put_accepts<std::int32_t, std::int32_t, std::int32_t>);
 template <typename T>
 constexpr bool puts_in_any_form =
-    puts_alone<T> || puts_with_width<T> || puts_with_width_and_base<T>;
-
-static_assert(puts_alone<std::int32_t> && puts_with_width<std::int32_t> &&
-              puts_with_width_and_base<std::int32_t>);
+    put_accepts<T> || put_accepts<T, std::int32_t> ||
+    put_accepts<T, std::int32_t, std::int32_t>;
 static_assert(!puts_in_any_form<char> && !puts_in_any_form<signed char> &&
               !puts_in_any_form<unsigned char> && !puts_in_any_form<char8_t> &&
               !puts_in_any_form<char16_t> && !puts_in_any_form<char32_t> &&
