@@ -87,13 +87,13 @@ for display in "$scratch"/display*; do
 done
 
 # The reports, each from a run that gives it: report OUTPUT COMMAND...
-# prints the report without the line ends around it; the run must end with
-# exit status 1.
+# prints the report without the line ends around it, and before it the
+# exit status if that is not 1, so that it differs from every quote.
 report() {
   local output=$1 err status=0
   shift
   err=$("$@" 2>&1 >"$output") || status=$?
-  ((status == 1)) || differs "the exit status of $*" 1 "$status"
+  ((status == 1)) || printf '(exit status %s) ' "$status"
   err=${err#$'\n'}
   printf '%s\n' "${err%$'\n'}"
 }
