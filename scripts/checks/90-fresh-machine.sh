@@ -66,7 +66,9 @@ try_release() {
   for ((i = 0; i < ${#steps[@]}; i += 2)); do
     name=${steps[i]}
     log=$out/$name.log
-    read -r status seconds <"$out/$name.result" 2>/dev/null || status=none seconds=0
+    # A step that never ran: what the system said of itself is the log.
+    read -r status seconds 2>/dev/null <"$out/$name.result" ||
+      status=none seconds=0 log=$out/system.log
     verdict=passed
     if [[ $status != 0 ]]; then
       verdict="FAILED (exit status $status)"
