@@ -104,34 +104,32 @@ void install_descriptor(int from, int target) {
   }
 }
 
-// Whatever the test process itself inherited, the child starts with the
-// dispositions the test chose; exec keeps both a disposition of "ignored"
+// Gives `signal_number` the action `handler` and unblocks it, whatever the
+// test process itself inherited; exec keeps both a disposition of "ignored"
 // and the signal mask.
-void set_up_write_signals(write_signals choice) {
+void set_signal(int signal_number, void (*handler)(int)) {
   struct sigaction action = {};
-  action.sa_handler = choice == write_signals::ignored ? SIG_IGN : SIG_DFL;
+  action.sa_handler = handler;
   if (::sigemptyset(&action.sa_mask) != 0) ::_exit(97);
+  if (::sigaction(signal_number, &action, nullptr) != 0) ::_exit(97);
   sigset_t unblocked;
   if (::sigemptyset(&unblocked) != 0) ::_exit(97);
-  for (const int signal_number : {SIGPIPE, SIGXFSZ}) {
-    if (::sigaction(signal_number, &action, nullptr) != 0) ::_exit(97);
-    if (::sigaddset(&unblocked, signal_number) != 0) ::_exit(97);
-  }
+  if (::sigaddset(&unblocked, signal_number) != 0) ::_exit(97);
   if (::sigprocmask(SIG_UNBLOCK, &unblocked, nullptr) != 0) ::_exit(97);
 }
 
-// SIGALRM ends the child when its time is up, whatever disposition or mask
-// the test process passed on.
+// The child starts with the dispositions of the write signals the test
+// chose.
+void set_up_write_signals(write_signals choice) {
+  const auto handler = choice == write_signals::ignored ? SIG_IGN : SIG_DFL;
+  set_signal(SIGPIPE, handler);
+  set_signal(SIGXFSZ, handler);
+}
+
+// SIGALRM, at its default, ends the child when its time is up.
 void set_up_time_limit(unsigned seconds) {
   if (seconds == 0) return;
-  struct sigaction action = {};
-  action.sa_handler = SIG_DFL;
-  if (::sigemptyset(&action.sa_mask) != 0) ::_exit(97);
-  if (::sigaction(SIGALRM, &action, nullptr) != 0) ::_exit(97);
-  sigset_t unblocked;
-  if (::sigemptyset(&unblocked) != 0) ::_exit(97);
-  if (::sigaddset(&unblocked, SIGALRM) != 0) ::_exit(97);
-  if (::sigprocmask(SIG_UNBLOCK, &unblocked, nullptr) != 0) ::_exit(97);
+  set_signal(SIGALRM, SIG_DFL);
   ::alarm(seconds);
 }
 
