@@ -29,11 +29,15 @@ build() {
   echo "build in $tree: umask $2, LC_ALL=$3, TZ=$4, $5 jobs, at $(date -u +%T)"
   git -c init.defaultBranch=main clone -q --no-checkout "$PWD" "$tree"
   git -C "$tree" checkout -q --detach "$commit"
+  # Opened here, not by the build's own redirection, which bash would let
+  # fail silently and take for a build that passed.
+  exec {log_fd}>"$work/$1.log"
   if ! (umask "$2" && LC_ALL=$3 LOCPATH=$work/locales TZ=$4 CMAKE_BUILD_PARALLEL_LEVEL=$5 \
-    bash "$tree/scripts/build-shipped") >"$work/$1.log" 2>&1; then
+    bash "$tree/scripts/build-shipped") >&"$log_fd" 2>&1; then
     cat "$work/$1.log" >&2
     exit 1
   fi
+  exec {log_fd}>&-
 }
 
 build first 0022 C.UTF-8 UTC 2
