@@ -7,16 +7,30 @@
 # named, all of them. Each is configured (preset linux-cross), built and
 # tested in build/linux-ARCH, its package made in build/linux-ARCH/packages
 # and checked for its Architecture and by lintian; the output is kept in
-# build/linux-ARCH.log. One line per architecture: how the program is
-# linked, how many tests passed, the package and the time.
-source "$(dirname "$0")/../check-start"
-
-mapfile -t all < <(sed -n 's/^set(listdemo_\([a-z0-9]*\) .*/\1/p' cmake/linux-cross.cmake)
+# build/linux-ARCH.log. One line per architecture as it ends: how the
+# program is linked, how many tests passed, the package and the time.
+set -euo pipefail
+# The arguments are read before anything is installed.
+mapfile -t all < <(sed -n 's/^set(listdemo_\([a-z0-9]*\) .*/\1/p' \
+  "$(dirname "$0")/../../cmake/linux-cross.cmake")
+((${#all[@]} > 0)) || { echo "architectures: none found in cmake/linux-cross.cmake" >&2; exit 1; }
+for arch in "$@"; do
+  if [[ " ${all[*]} " != *" $arch "* ]]; then
+    echo "usage: scripts/checks/36-architectures.sh [ARCH]..., ARCH one of: ${all[*]}" >&2
+    exit 2
+  fi
+done
 arches=("${@:-${all[@]}}")
+source "$(dirname "$0")/../check-start"
 
 lintian_jobs=()
 results=()
-failures=0
+
+# Each result is printed as it comes, and again in the closing account.
+result() {
+  results+=("$1")
+  echo "architectures: $1"
+}
 
 # lintian over one package, in the background while the next builds.
 start_lintian() {  # start_lintian ARCH PACKAGE
@@ -24,42 +38,65 @@ start_lintian() {  # start_lintian ARCH PACKAGE
   lintian_jobs+=("$1:$!")
 }
 
+# Configure, build, test and package one architecture.
+build_and_test() {  # build_and_test TREE ARCH
+  cmake --preset linux-cross -B "$1" -DLISTDEMO_DEBIAN_ARCH="$2" &&
+    cmake --build "$1" &&
+    ctest --test-dir "$1" --output-on-failure --no-tests=error &&
+    cpack --config "$1/CPackConfig.cmake" -G DEB -B "$1/packages"
+}
+
+failures=0
 for arch in "${arches[@]}"; do
+  echo "architectures: $arch: configure, build, test under qemu-user, package..."
   start=$SECONDS
   tree=build/linux-$arch
   log=$tree.log
   mkdir -p build
-  if ! { cmake --preset linux-cross -B "$tree" -DLISTDEMO_DEBIAN_ARCH="$arch" &&
-    cmake --build "$tree" &&
-    ctest --test-dir "$tree" --output-on-failure --no-tests=error &&
-    cpack --config "$tree/CPackConfig.cmake" -G DEB -B "$tree/packages"; } >"$log" 2>&1; then
+  # Opened here, not by the build's own redirection, which bash would let
+  # fail silently and take for a build that passed.
+  exec {log_fd}>"$log"
+  if ! build_and_test "$tree" "$arch" >&"$log_fd" 2>&1; then
     echo "--- last lines of $log:"
     tail -n 40 "$log"
-    results+=("$(printf '%-8s FAILED (configure, build, tests or package) in %d s' "$arch" $((SECONDS - start)))")
+    result "$(printf '%-8s FAILED (configure, build, tests or package) in %d s' "$arch" $((SECONDS - start)))"
     failures=$((failures + 1))
     continue
   fi
+  exec {log_fd}>&-
   link=$(sed -n 's/^-- list_demo is linked: //p' "$log" | tail -n 1)
-  tests=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$log")
+  tests=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$log" | tail -n 1)
+  unread=
+  [[ -n $link ]] || unread="how list_demo is linked"
+  [[ -n $tests ]] || unread="how many tests passed"
+  if [[ -n $unread ]]; then
+    result "$(printf '%-8s FAILED: %s does not say %s' "$arch" "$log" "$unread")"
+    failures=$((failures + 1))
+    continue
+  fi
   package=$(scripts/shipped-files deb "$arch")
   packed_for=$(dpkg-deb --field "$package" Architecture)
   if [[ $packed_for != "$arch" ]]; then
-    results+=("$(printf '%-8s FAILED: %s says Architecture: %s' "$arch" "$package" "$packed_for")")
+    result "$(printf '%-8s FAILED: %s says Architecture: %s' "$arch" "$package" "$packed_for")"
     failures=$((failures + 1))
     continue
   fi
   start_lintian "$arch" "$package"
-  results+=("$(printf '%-8s built %-13s %3d tests passed, %s, %4d s' \
-    "$arch" "($link)," "${tests:-0}" "${package##*/}" $((SECONDS - start)))")
+  result "$(printf '%-8s built %-13s %3d tests passed, %s, %4d s' \
+    "$arch" "($link)," "$tests" "${package##*/}" $((SECONDS - start)))"
 done
 
 for job in "${lintian_jobs[@]}"; do
   arch=${job%%:*}
-  wait "${job#*:}" || true
-  if grep -q '^[EW]:' "build/linux-$arch.lintian.log"; then
+  log=build/linux-$arch.lintian.log
+  if ! wait "${job#*:}"; then
+    cat "$log"
+    result "$arch: lintian FAILED: it could not run (its output is above)"
+    failures=$((failures + 1))
+  elif grep -q '^[EW]:' "$log"; then
     echo "--- lintian on the $arch package:"
-    cat "build/linux-$arch.lintian.log"
-    results+=("$arch: lintian FAILED: errors or warnings above")
+    cat "$log"
+    result "$arch: lintian FAILED: errors or warnings above"
     failures=$((failures + 1))
   fi
 done
