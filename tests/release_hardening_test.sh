@@ -9,6 +9,10 @@
 # program is loaded at a fixed address and resolves nothing at start-up,
 # so position independence and BIND_NOW do not apply to it.
 set -euo pipefail
+if (($# != 5)); then
+  echo "usage: release_hardening_test.sh PROGRAM COMPILE_COMMANDS_JSON LINK READELF OBJDUMP" >&2
+  exit 2
+fi
 program=$1
 compile_commands=$2
 link=$3
