@@ -32,6 +32,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 # The run command: its own line, then the four lines.
 four_lines=$(scripts/readme-block text 1)
+# shellcheck disable=SC2016 # the backquotes are the README's, not a command
 building=$(grep -o '`Building [^`]*`' README.md | head -n 1 | tr -d '`')
 run_output=$(scripts/run)
 [[ $run_output == "$building"$'\n'"$four_lines" ]] ||
@@ -50,7 +51,7 @@ done < <(sed -n '/^\.Bl -enum/,/^\.El/s/^\.Dq //p' man/list_demo.1 |
 
 # Runs the session in file $2 (named $1): each "$ " line, then compares.
 run_session() {
-  local name=$1 command= line lines=()
+  local name=$1 command='' line lines=()
   check_command() {
     [[ -n $command ]] || return 0
     local written expected

@@ -8,9 +8,10 @@
 # about the page: they are left out.
 source "$(dirname "$0")/../check-start"
 page=man/list_demo.1
-messages=$(mandoc -T lint -W warning "$page" 2>&1) || true
-if [[ -n $messages ]]; then
-  echo "$messages" >&2
+# mandoc's status says how bad the worst message is; a page with none is
+# clean only when it ran at all.
+if ! messages=$(mandoc -T lint -W warning "$page" 2>&1) || [[ -n $messages ]]; then
+  echo "${messages:-mandoc -T lint failed without a word}" >&2
   exit 1
 fi
 # As mandoc lays it out for an 80-column terminal, overstrikes taken out.
