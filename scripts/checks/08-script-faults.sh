@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Proves: no script takes a failure for a success: each planted fault, and each argument a script does not understand, ends it with a non-zero status and a message that names the cause.
+# Tier: gate
+# Needs: architectures
+# Alone: scripts/checks/08-script-faults.sh
+# The faults are planted in copies of the work tree, never in it: a log
+# that cannot be written beside the program or package of an earlier
+# build, a build log without the count of tests passed, an apt-get log
+# that cannot be made, a clone moved with its build tree. The
+# architectures check is run with a CMake, CTest and CPack that pass
+# without a word, so it needs its packages but builds nothing.
+source "$(dirname "$0")/../check-start"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# A copy of the work tree as git sees it, build trees left out.
+copy() {  # copy FOLDER
+  local files
+  files=$(git ls-files --cached --others --exclude-standard)
+  mkdir -p "$1"
+  while IFS= read -r file; do
+    if [[ -e $file ]]; then printf '%s\0' "$file"; fi
+  done <<<"$files" | tar --null -T - -cf - | tar -xf - -C "$1"
+}
+
+failures=0
+# expect ROW STATUS PATTERN COMMAND...: COMMAND, run from FOLDER ($in, the
+# repository root unless set), must end with STATUS and write something
+# that matches the extended regular expression PATTERN.
+expect() {
+  local row=$1 wanted=$2 pattern=$3 status=0 output
+  shift 3
+  output=$(cd "${in:-.}" && "$@" 2>&1 </dev/null) || status=$?
+  if ((status == wanted)) && grep -Eq -- "$pattern" <<<"$output"; then
+    echo "ok: $row"
+  else
+    echo "FAILED: $row: wanted status $wanted and /$pattern/, got status $status and:" >&2
+    tail -n 20 <<<"$output" | sed 's/^/    /' >&2
+    failures=$((failures + 1))
+  fi
+}
+
+# What a script does not understand.
+usage=usage:
+expect "scripts/test takes one option" 2 "$usage" scripts/test quick --list
+expect "scripts/test reads every word" 2 "$usage" scripts/test --gate --list
+expect "scripts/test has no quick option" 2 "$usage" scripts/test quick
+expect "scripts/run takes no argument" 2 "$usage" scripts/run now
+expect ".ci/run takes no argument" 2 "$usage" .ci/run --fast
+expect "a check takes no argument" 2 "$usage" scripts/checks/10-release.sh --fast
+expect "the architectures check, an unknown one" 2 "$usage" scripts/checks/36-architectures.sh amd64
+expect "the fresh machine, an unknown release" 2 "$usage" scripts/checks/90-fresh-machine.sh sid
+expect "install-packages needs a list" 2 "$usage" scripts/install-packages
+expect "install-packages, a list that is not there" 2 "no package list no/such.txt" \
+  scripts/install-packages scripts/packages/program.txt no/such.txt
+expect "readme-block, no number" 2 "$usage" scripts/readme-block sh
+expect "shipped-files, an unknown kind" 2 "$usage" scripts/shipped-files tarball
+expect "under-wine needs a prefix" 2 "$usage" scripts/under-wine
+expect "fresh-debian, a bind without a guest folder" 2 "$usage" \
+  scripts/fresh-debian trixie --bind /tmp -- true
+expect "package-round-trip needs its files" 2 "$usage" scripts/package-round-trip
+expect "build-shipped takes no argument" 2 "$usage" scripts/build-shipped now
+expect "forget-moved-builds takes no argument" 2 "$usage" scripts/forget-moved-builds all
+expect "check-header, an unknown field" 2 "$usage" scripts/check-header Colour scripts/checks/10-release.sh
+expect "bench/run takes one part" 2 "$usage" bench/run programs fields
+expect "bench/check_writes needs a build folder" 2 "$usage" bench/check_writes
+expect "the hardening test needs its five arguments" 2 "$usage" bash tests/release_hardening_test.sh
+
+# The run command: a log it cannot write, beside a program built before.
+copy "$scratch/run"
+mkdir -p "$scratch/run/build/program.log" "$scratch/run/build/program"
+printf '#!/bin/sh\necho "the program of an earlier build"\n' >"$scratch/run/build/program/list_demo"
+chmod +x "$scratch/run/build/program/list_demo"
+in=$scratch/run expect "scripts/run, a build log it cannot write" 1 \
+  'build/program\.log: Is a directory' scripts/run
+if grep -q 'earlier build' <<<"$(cd "$scratch/run" && scripts/run 2>&1)"; then
+  echo "FAILED: scripts/run ran the program of an earlier build" >&2
+  failures=$((failures + 1))
+fi
+
+# install-packages: a log apt-get cannot write (mktemp's folder is not
+# there), for a package that is missing; and a system without dpkg.
+printf 'list-demo-no-such-package\n' >"$scratch/missing.txt"
+if ((EUID == 0)); then
+  expect "install-packages, an apt-get log it cannot make" 1 'mktemp: failed' \
+    env TMPDIR="$scratch/no-such-folder" scripts/install-packages "$scratch/missing.txt"
+else
+  expect "install-packages, not root" 1 'Install them as root' \
+    scripts/install-packages "$scratch/missing.txt"
+fi
+mkdir "$scratch/not-debian"
+for tool in bash sed tr; do ln -s "$(command -v "$tool")" "$scratch/not-debian/"; done
+expect "install-packages off Debian names what is needed and goes on" 0 \
+  'this is not Debian.*' env PATH="$scratch/not-debian" bash scripts/install-packages "$scratch/missing.txt"
+
+# The architectures check: a build log without the count of tests passed,
+# from tools that pass without a word but the link; and a log it cannot
+# write, beside a package made before.
+copy "$scratch/cross"
+mkdir "$scratch/quiet-tools"
+printf '#!/bin/sh\necho "-- list_demo is linked: static-pie"\n' >"$scratch/quiet-tools/cmake"
+printf '#!/bin/sh\n' >"$scratch/quiet-tools/ctest"
+printf '#!/bin/sh\n' >"$scratch/quiet-tools/cpack"
+chmod +x "$scratch/quiet-tools"/*
+in=$scratch/cross expect "architectures, a log without the count of tests passed" 1 \
+  'arm64 +FAILED: build/linux-arm64\.log does not say how many tests passed' \
+  env PATH="$scratch/quiet-tools:$PATH" scripts/checks/36-architectures.sh arm64
+rm -f "$scratch/cross/build/linux-arm64.log"
+mkdir -p "$scratch/cross/build/linux-arm64.log" "$scratch/cross/build/linux-arm64/packages"
+touch "$scratch/cross/$(scripts/shipped-files deb arm64)"
+in=$scratch/cross expect "architectures, a build log it cannot write" 1 \
+  'build/linux-arm64\.log: Is a directory' \
+  env PATH="$scratch/quiet-tools:$PATH" scripts/checks/36-architectures.sh arm64
+
+# A clone moved with its build tree: configured in one folder, run in another.
+copy "$scratch/before"
+(cd "$scratch/before" && cmake --preset program >/dev/null)
+mv "$scratch/before" "$scratch/moved"
+in=$scratch/moved expect "scripts/run in a clone moved with its build tree" 0 \
+  'build/program was configured in .*/before/build/program, not here' scripts/run
+
+((failures == 0))
+echo "script faults: every planted fault and refused argument gives a non-zero status and names its cause"
