@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Proves: the manual page is well-formed and no line of it is wider than 80 columns.
+# Proves: the manual page is well-formed, no line of it is wider than 80 columns, and man (groff) and mandoc head and foot it alike.
 # Tier: quick
 # Needs: docs
 # Alone: scripts/checks/61-manual.sh
 # mandoc's style notes also look up every cross-reference among the manuals
 # installed on the machine at hand, which says more about the machine than
-# about the page: they are left out.
+# about the page: they are left out. Both formatters must name the page,
+# its volume, the program and the date in its first and last lines, as
+# mandoc does; groff puts the page's name where mandoc repeats the
+# program's at the end of the last line, which is all that may differ.
 source "$(dirname "$0")/../check-start"
 page=man/list_demo.1
 # mandoc's status says how bad the worst message is; a page with none is
@@ -14,11 +17,25 @@ if ! messages=$(mandoc -T lint -W warning "$page" 2>&1) || [[ -n $messages ]]; t
   echo "${messages:-mandoc -T lint failed without a word}" >&2
   exit 1
 fi
-# As mandoc lays it out for an 80-column terminal, overstrikes taken out.
-wide=$(mandoc -T ascii -O width=80 "$page" | sed 's/.\x08//g' | awk 'length > 80')
+# As each lays it out for an 80-column terminal, overstrikes taken out.
+by_mandoc=$(mandoc -T ascii -O width=80 "$page" | sed 's/.\x08//g')
+by_groff=$(MANWIDTH=80 man --local-file "$page" | sed 's/.\x08//g')
+wide=$(awk 'length > 80' <<<"$by_mandoc")
 if [[ -n $wide ]]; then
   echo "manual page: lines wider than 80 columns:" >&2
   echo "$wide" >&2
   exit 1
 fi
-echo "manual page: mandoc -T lint finds nothing; no line wider than 80 columns"
+# The first line whole and the last but its last word, blanks squeezed.
+ends() { sed -n '1p;$p' <<<"$1" | tr -s ' ' | sed '$s/ [^ ]*$//'; }
+wanted="LIST_DEMO(1) General Commands Manual LIST_DEMO(1)
+list_demo $(sed -n 's/^\.Dd //p' "$page")"
+for formatter in mandoc groff; do
+  by=by_$formatter
+  if [[ $(ends "${!by}") != "$wanted" ]]; then
+    echo "manual page: $formatter heads and foots it other than wanted (<):" >&2
+    diff <(echo "$wanted") <(ends "${!by}") >&2 || true
+    exit 1
+  fi
+done
+echo "manual page: mandoc -T lint finds nothing; no line wider than 80 columns; mandoc and groff $(groff --version | sed -n '1s/.* //p') head and foot it alike"
