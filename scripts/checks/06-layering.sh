@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Proves: every include points to the including file's own layer or one below.
+# Proves: every include points to the including file's own layer or a lower one.
 # Tier: quick
 # Alone: scripts/checks/06-layering.sh
 # The folders are the program's layers, lowest first (the table below); a

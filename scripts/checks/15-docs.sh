@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Proves: every output and report the README and the manual quote is what the program writes.
+# Proves: every output and report of the program that the README and the manual quote is what it writes; not the C library's own message under a memory limit, whose thresholds are the machine's.
 # Tier: quick
 # Needs: docs
 # Alone: scripts/checks/15-docs.sh
