@@ -8,10 +8,15 @@
 int main(int /*argc*/, char** /*argv*/, char** /*envp*/) {
   using namespace listdemo;
   try {
-    start_up();
+    // Start-up writes nothing, takes no heap and is called once here, so it
+    // cannot raise: the call's exception edge is only the compiler's.
+    start_up();  // GCOVR_EXCL_BR_LINE
     list_demo();
     shut_down();
-  } catch (const error_occurrence& error) {
+    // Every error the program raises is an error_occurrence, and nothing in
+    // the C++ runtime throws on the way: this catch always matches, and its
+    // other edge, unwinding on, is a branch no run can take.
+  } catch (const error_occurrence& error) {  // GCOVR_EXCL_BR_LINE
     // The outermost call of the process: nothing below handles an error.
     last_chance_handler(error);
   }

@@ -4,8 +4,11 @@
 # Needs: coverage
 # Alone: scripts/checks/60-coverage.sh
 # The program is errors/, textout/, demo/ and frame/, built with gcc
-# --coverage; a branch never taken passes only when
-# tests/coverage/unreachable_branches.txt names it with its reason. The
+# --coverage. gcovr's own gates judge it: 100 is reached only when not one
+# line or branch is missed, and a report with no lines fails. A branch no
+# run can take is left out where it stands, by GCOVR_EXCL_BR_LINE on its
+# line and the reason in the comment above. The two tables name, file by
+# file, the lines never run and the lines with a branch never taken. The
 # HTML report is build/coverage/report/index.html.
 source "$(dirname "$0")/../check-start"
 # Counters left by an earlier run would be added to this one's.
@@ -15,9 +18,14 @@ cmake --workflow --preset coverage
 report=build/coverage/report
 rm -rf "$report"
 mkdir -p "$report"
-gcovr --root . --filter errors/ --filter textout/ --filter demo/ --filter frame/ \
-  --exclude '.*_test\.cc' \
+gcovr --root . --txt --filter errors/ --filter textout/ --filter demo/ \
+  --filter frame/ --exclude '.*_test\.cc' \
   --json "$report/coverage.json" --html-details "$report/index.html" \
-  --print-summary build/coverage
-python3 scripts/coverage_gaps.py "$report/coverage.json" \
-  tests/coverage/unreachable_branches.txt
+  build/coverage
+# gcovr 7 asks for the branch table by --txt-metric; gcovr 5 knows only
+# --branches, which 7 still takes but warns of.
+help=$(gcovr --help)
+branch_table=(--branches)
+if [[ $help == *--txt-metric* ]]; then branch_table=(--txt-metric branch); fi
+gcovr --add-tracefile "$report/coverage.json" --txt "${branch_table[@]}" \
+  --print-summary --fail-under-line 100 --fail-under-branch 100
