@@ -30,12 +30,13 @@ fi
 ends() { sed -n '1p;$p' <<<"$1" | tr -s ' ' | sed '$s/ [^ ]*$//'; }
 wanted="LIST_DEMO(1) General Commands Manual LIST_DEMO(1)
 list_demo $(sed -n 's/^\.Dd //p' "$page")"
-for formatter in mandoc groff; do
-  by=by_$formatter
-  if [[ $(ends "${!by}") != "$wanted" ]]; then
-    echo "manual page: $formatter heads and foots it other than wanted (<):" >&2
-    diff <(echo "$wanted") <(ends "${!by}") >&2 || true
+heads_and_foots() {  # heads_and_foots FORMATTER LAID_OUT
+  if [[ $(ends "$2") != "$wanted" ]]; then
+    echo "manual page: $1 heads and foots it other than wanted (<):" >&2
+    diff <(echo "$wanted") <(ends "$2") >&2 || true
     exit 1
   fi
-done
+}
+heads_and_foots mandoc "$by_mandoc"
+heads_and_foots groff "$by_groff"
 echo "manual page: mandoc -T lint finds nothing; no line wider than 80 columns; mandoc and groff $(groff --version | sed -n '1s/.* //p') head and foot it alike"
