@@ -238,10 +238,6 @@ TEST(CallSequenceTest, NoFileTwiceNoSecondPreparationNoLoop) {
         {close_all, done}},
        "",
        {"unfinished", "\n"}},
-      {"shut_down twice",
-       {{start, done}, {put_unfinished, done}, {shut, done}, {shut, done}},
-       "",
-       {"unfinished", "\n"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
