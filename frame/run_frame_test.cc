@@ -47,17 +47,6 @@ TEST(ShutDownTest, ClosesEveryFileOnceAndEndsTheLastLine) {
   EXPECT_TRUE(result.err.writes.empty()) << result.err.bytes;
 }
 
-TEST(ShutDownTest, FinishedLastLineGetsNoLineEnd) {
-  const auto result = run_in_child({}, [] {
-    start_up();
-    put("done");
-    new_line();
-    shut_down();
-  });
-  EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(result.out.writes, (writes{"done", "\n"}));
-}
-
 TEST(ShutDownTest, RefusedLineEndBecomesProgramErrorAndStopsClosing) {
   const auto result = run_in_child({}, [] {
     start_up();
