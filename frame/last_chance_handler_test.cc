@@ -101,24 +101,6 @@ TEST(LastChanceHandlerTest, AfterShutDownOnlyTheReportIsWritten) {
   EXPECT_EQ(result.err.bytes, storage_report);
 }
 
-// However standard error loses the report, the status still says the run
-// failed; a pipe without a reader must not end the child with SIGPIPE.
-TEST(LastChanceHandlerTest, LostReportStillEndsWithStatusOne) {
-  for (const testing::output_choice& refusing : testing::refusing_outputs) {
-    SCOPED_TRACE(refusing.name);
-    child_setup setup;
-    setup.err = refusing.value;
-    const auto result = run_in_child(setup, [] {
-      start_up();
-      last_chance_handler(
-          error_occurrence(storage_error, heap_exhausted_message));
-    });
-    EXPECT_EQ(result.signal, 0);
-    EXPECT_EQ(result.exit_status, 1);
-    EXPECT_TRUE(result.out.writes.empty());
-  }
-}
-
 // Standard output a non-blocking pipe whose read end the child itself holds:
 // once the pipe is full a write is refused (EAGAIN) without anything being
 // lost for good, and once the child drains it the pipe takes writes again.

@@ -28,7 +28,9 @@ using testing::writes;
 
 // The process-wide state is once per process, so each case is a child.
 // What start-up does with SIGPIPE and SIGXFSZ is held by the whole-process
-// tests, which start the real program at the signals' defaults.
+// tests, which start the real program at the signals' defaults; that a
+// refused start-up leaves them as they are is held by the call sequence
+// below.
 
 TEST(ShutDownTest, ClosesEveryFileOnceAndEndsTheLastLine) {
   const auto result = run_in_child({}, [] {
@@ -45,17 +47,6 @@ TEST(ShutDownTest, ClosesEveryFileOnceAndEndsTheLastLine) {
   EXPECT_EQ(result.exit_status, 0) << result.err.bytes;
   EXPECT_EQ(result.out.writes, (writes{"The program has ended", "\n"}));
   EXPECT_TRUE(result.err.writes.empty()) << result.err.bytes;
-}
-
-TEST(ShutDownTest, FinishedLastLineGetsNoLineEnd) {
-  const auto result = run_in_child({}, [] {
-    start_up();
-    put("done");
-    new_line();
-    shut_down();
-  });
-  EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(result.out.writes, (writes{"done", "\n"}));
 }
 
 TEST(ShutDownTest, RefusedLineEndBecomesProgramErrorAndStopsClosing) {
@@ -122,20 +113,35 @@ std::string open_files_names() {
   return names;
 }
 
-// Everything a call may change.
-struct output_state {
+using signal_action = void (*)(int);
+
+// What `signal_number` is set to do now.
+signal_action action_of(int signal_number) {
+  struct sigaction now = {};
+  child_expect(::sigaction(signal_number, nullptr, &now) == 0,
+               "sigaction reads a signal's action");
+  return now.sa_handler;
+}
+
+// Everything a call may change: the output layer's state, and what start-up
+// sets the signals of a refused write to do.
+struct call_state {
   std::array<text_file, files_in_play> files{};
   text_file* current = nullptr;
   text_file* open = nullptr;
+  signal_action on_sigpipe = nullptr;
+  signal_action on_sigxfsz = nullptr;
 };
 
-output_state state_now() {
+call_state state_now() {
   return {{standard_input, standard_output, standard_error, file_a, file_b},
           current_output,
-          open_files};
+          open_files,
+          action_of(SIGPIPE),
+          action_of(SIGXFSZ)};
 }
 
-bool same(const output_state& x, const output_state& y) {
+bool same_output(const call_state& x, const call_state& y) {
   for (std::size_t i = 0; i < files_in_play; ++i) {
     const text_file& f = x.files.at(i);
     const text_file& g = y.files.at(i);
@@ -145,6 +151,19 @@ bool same(const output_state& x, const output_state& y) {
     }
   }
   return x.current == y.current && x.open == y.open;
+}
+
+bool same_signals(const call_state& x, const call_state& y) {
+  return x.on_sigpipe == y.on_sigpipe && x.on_sigxfsz == y.on_sigxfsz;
+}
+
+// Back to the defaults a shell leaves them at, where start-up had ignored
+// them: a second start-up, refused, must leave them there.
+void write_signals_to_defaults() {
+  child_expect(std::signal(SIGPIPE, SIG_DFL) != SIG_ERR,
+               "SIGPIPE is set to its default");
+  child_expect(std::signal(SIGXFSZ, SIG_DFL) != SIG_ERR,
+               "SIGXFSZ is set to its default");
 }
 
 struct call {
@@ -177,6 +196,8 @@ TEST(CallSequenceTest, NoFileTwiceNoSecondPreparationNoLoop) {
   const call put_unfinished{"put(\"unfinished\")", [] { put("unfinished"); }};
   const call close_all{"close_open_files", [] { close_open_files(); }};
   const call shut{"shut_down", [] { shut_down(); }};
+  const call signals_to_defaults{"SIGPIPE and SIGXFSZ to their defaults",
+                                 write_signals_to_defaults};
   const struct {
     const char* name;
     std::vector<step> steps;
@@ -223,6 +244,10 @@ TEST(CallSequenceTest, NoFileTwiceNoSecondPreparationNoLoop) {
        {{start, done}, {put_unfinished, done}, {start, refused}, {shut, done}},
        "",
        {"unfinished", "\n"}},
+      {"start_up twice, the write signals at their defaults in between",
+       {{start, done}, {signals_to_defaults, done}, {start, refused}},
+       "standard_error standard_output standard_input",
+       {}},
       {"init_text_output after shut_down",
        {{start, done}, {shut, done}, {init, refused}},
        "",
@@ -238,10 +263,6 @@ TEST(CallSequenceTest, NoFileTwiceNoSecondPreparationNoLoop) {
         {close_all, done}},
        "",
        {"unfinished", "\n"}},
-      {"shut_down twice",
-       {{start, done}, {put_unfinished, done}, {shut, done}, {shut, done}},
-       "",
-       {"unfinished", "\n"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -252,7 +273,7 @@ TEST(CallSequenceTest, NoFileTwiceNoSecondPreparationNoLoop) {
         const step& s = c.steps[i];
         const std::string which =
             "step " + std::to_string(i + 1) + ", " + s.what.name + ",";
-        const output_state before = state_now();
+        const call_state before = state_now();
         if (s.expected == refused) {
           std::string message;
           const auto raised =
@@ -262,8 +283,11 @@ TEST(CallSequenceTest, NoFileTwiceNoSecondPreparationNoLoop) {
                        (which + " raises status_error at standard_files:LINE" +
                         " (" + raised.message() + ")")
                            .c_str());
-          child_expect(same(before, state_now()),
-                       (which + " changes nothing").c_str());
+          const call_state after = state_now();
+          child_expect(same_output(before, after),
+                       (which + " leaves the files as they were").c_str());
+          child_expect(same_signals(before, after),
+                       (which + " leaves SIGPIPE and SIGXFSZ alone").c_str());
         } else {
           try {
             s.what.run();

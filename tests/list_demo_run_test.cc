@@ -94,8 +94,10 @@ TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
   }
 }
 
-// However standard output refuses, with standard error gone the report is
-// lost, and the status alone still says that the run failed.
+// However standard output refuses, and however standard error then loses
+// the report, the status alone still says that the run failed. The program
+// starts with SIGPIPE at its default: a report lost in a pipe without a
+// reader must not end it with the signal.
 TEST(ListDemoRunTest, LostReportStillEndsWithStatusOne) {
   struct refusal {
     std::string name;
@@ -103,25 +105,28 @@ TEST(ListDemoRunTest, LostReportStillEndsWithStatusOne) {
     long file_size_limit;
     std::string output;  // what standard output took before it refused
   };
-  std::vector<refusal> cases;
+  std::vector<refusal> refusals;
   for (const output_choice& refusing : refusing_outputs) {
-    cases.push_back({refusing.name, refusing.value, -1, ""});
+    refusals.push_back({refusing.name, refusing.value, -1, ""});
   }
 #ifndef _WIN32
   // Windows has no file-size limit.
-  cases.push_back({"file-size limit part-way, at the first field of line 2",
-                   output_kind::file, 125, demo_bytes().substr(0, 125)});
+  refusals.push_back({"file-size limit part-way, at the first field of line 2",
+                      output_kind::file, 125, demo_bytes().substr(0, 125)});
 #endif
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    child_setup setup;
-    setup.out = c.out;
-    setup.err = output_kind::closed;
-    setup.file_size_limit = c.file_size_limit;
-    const child_result result = run_program(setup, program);
-    EXPECT_EQ(result.signal, 0);
-    EXPECT_EQ(result.exit_status, 1);
-    EXPECT_EQ(result.out.bytes, c.output);
+  for (const output_choice& losing : refusing_outputs) {
+    for (const refusal& r : refusals) {
+      SCOPED_TRACE("standard output: " + r.name +
+                   "; standard error: " + losing.name);
+      child_setup setup;
+      setup.out = r.out;
+      setup.err = losing.value;
+      setup.file_size_limit = r.file_size_limit;
+      const child_result result = run_program(setup, program);
+      EXPECT_EQ(result.signal, 0);
+      EXPECT_EQ(result.exit_status, 1);
+      EXPECT_EQ(result.out.bytes, r.output);
+    }
   }
 }
 
