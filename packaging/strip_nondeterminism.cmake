@@ -7,11 +7,7 @@
 # - a zip holds its files in the order the file system lists them, with
 #   times in the local time zone: its zip normalizer sorts them by name
 #   and writes the times in UTC.
-find_program(strip_nondeterminism strip-nondeterminism)
-if(NOT strip_nondeterminism)
-  message(FATAL_ERROR "strip-nondeterminism not found: the packages are "
-    "made reproducible with it (Debian package strip-nondeterminism)")
-endif()
+# cpack_config.cmake has found it before anything was packed.
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(package MATCHES "\\.deb$")
     set(type ar)
@@ -21,7 +17,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     message(FATAL_ERROR "No way to make ${package} reproducible")
   endif()
   execute_process(
-    COMMAND ${strip_nondeterminism} --normalizers +ar --type ${type}
-      --timestamp $ENV{SOURCE_DATE_EPOCH} ${package}
+    COMMAND ${CPACK_LISTDEMO_STRIP_NONDETERMINISM} --normalizers +ar
+      --type ${type} --timestamp $ENV{SOURCE_DATE_EPOCH} ${package}
     COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
