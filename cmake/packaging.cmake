@@ -40,10 +40,15 @@ if(NOT WIN32)
   set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 endif()
 
-# cpack is a process of its own: these carry the source tree, the time of
-# the last commit and the mending of file modes and times over to it.
+# The same commit packs to the same bytes, whatever the umask, time zone
+# and clock of the machine that packs it. cpack is a process of its own:
+# these carry the source tree and the time of the last commit over to it
+# (cpack_config.cmake), and fix what cpack alone leaves to that machine:
+# the modes of directories before it packs them, and, after, what
+# strip-nondeterminism fixes in each package.
 set(CPACK_LISTDEMO_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/cpack_config.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/mend_packages.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/directory_modes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/strip_nondeterminism.cmake)
 
 include(CPack)

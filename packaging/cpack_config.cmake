@@ -1,8 +1,9 @@
 # Read by cpack before it makes a package.
 #
-# Times: every time stamp in a package is the time of the last commit, so
-# that the same commit packs to the same bytes. cpack does not see what
-# the build saw, so the time is taken here, unless the caller has set it.
+# Times: cpack stamps every member of a package with SOURCE_DATE_EPOCH,
+# the time of the last commit, so that the same commit packs to the same
+# bytes. cpack does not see what the build saw, so the time is taken here,
+# unless the caller has set it.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   execute_process(
     COMMAND git -C ${CPACK_LISTDEMO_SOURCE_DIR} log -1 --format=%ct
@@ -16,3 +17,11 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   endif()
 endif()
 
+# What cpack leaves to the machine that packs is fixed after it has made
+# the packages by Debian's strip-nondeterminism (strip_nondeterminism.cmake):
+# looked for here, so that without it no package is made at all.
+find_program(CPACK_LISTDEMO_STRIP_NONDETERMINISM strip-nondeterminism)
+if(NOT CPACK_LISTDEMO_STRIP_NONDETERMINISM)
+  message(FATAL_ERROR "strip-nondeterminism not found: the packages are "
+    "made reproducible with it (Debian package strip-nondeterminism)")
+endif()
