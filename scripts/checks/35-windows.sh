@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: the program cross-built for 64-bit Windows passes its tests under Wine.
 # Tier: gate
-# Needs: windows
+# Needs: windows wine
 # Alone: scripts/checks/35-windows.sh
 # The build also makes the Wine prefix (build/windows/wine) on its first run.
 source "$(dirname "$0")/../check-start"

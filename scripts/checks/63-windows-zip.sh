@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: the Windows zip holds what it should, and its program writes what the build's writes.
 # Tier: gate
-# Needs: package windows
+# Needs: package windows wine
 # Alone: scripts/checks/63-windows-zip.sh
 # What it should hold: list_demo.exe, LICENSE.txt and README.txt, the two
 # texts with CR LF line ends. The program is run under Wine.
