@@ -7,7 +7,7 @@ source "$(dirname "$0")/../check-start"
 # Only the compile commands are needed, from the analysis preset's clang
 # configuration, so that clang-tidy reads exactly the flags clang would.
 cmake --preset analysis >/dev/null
-echo "clang-tidy: every source, which takes a minute or two; the findings are shown at the end"
+echo "clang-tidy: every source, which takes minutes; the findings are shown at the end"
 status=0
 run-clang-tidy -quiet -p build/analysis \
   >build/analysis/clang-tidy.log 2>&1 || status=$?
