@@ -53,10 +53,10 @@ for arch in "${arches[@]}"; do
   tree=build/linux-$arch
   log=$tree.log
   mkdir -p build
-  # Opened here, not by the build's own redirection, which bash would let
-  # fail silently and take for a build that passed.
+  # Opened first, on a line of its own: CONTRIBUTING.md, "The scripts".
   exec {log_fd}>"$log"
   if ! build_and_test "$tree" "$arch" >&"$log_fd" 2>&1; then
+    exec {log_fd}>&-
     echo "--- last lines of $log:"
     tail -n 40 "$log"
     result "$(printf '%-8s FAILED (configure, build, tests or package) in %d s' "$arch" $((SECONDS - start)))"

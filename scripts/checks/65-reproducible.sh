@@ -29,8 +29,7 @@ build() {
   echo "build in $tree: umask $2, LC_ALL=$3, TZ=$4, $5 jobs, at $(date -u +%T)"
   git -c init.defaultBranch=main clone -q --no-checkout "$PWD" "$tree"
   git -C "$tree" checkout -q --detach "$commit"
-  # Opened here, not by the build's own redirection, which bash would let
-  # fail silently and take for a build that passed.
+  # Opened first, on a line of its own: CONTRIBUTING.md, "The scripts".
   exec {log_fd}>"$work/$1.log"
   if ! (umask "$2" && LC_ALL=$3 LOCPATH=$work/locales TZ=$4 CMAKE_BUILD_PARALLEL_LEVEL=$5 \
     bash "$tree/scripts/build-shipped") >&"$log_fd" 2>&1; then
