@@ -56,7 +56,10 @@ inline constexpr named_error device_error{device_error_name.data()};
 inline constexpr named_error status_error{status_error_name.data()};
 
 // One raised error: which one it is and its message, possibly empty. Both
-// point at static text.
+// point at static text. Every error the program raises is one of these,
+// and nothing in the C++ runtime throws on the way (a refused heap is
+// malloc's null, not bad_alloc): a catch of error_occurrence always
+// matches.
 class error_occurrence {
  public:
   error_occurrence(const named_error& id, const char* message)

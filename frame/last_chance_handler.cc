@@ -30,9 +30,8 @@ void to_stderr(const char* text) {
 void last_chance_handler(const error_occurrence& error) noexcept {
   try {
     shut_down();
-    // Every error the program raises is an error_occurrence, and nothing in
-    // the C++ runtime throws on the way: this catch always matches, and its
-    // other edge, unwinding on, is a branch no run can take.
+    // Always matches (see error_occurrence): unwinding on is a branch no
+    // run can take.
   } catch (const error_occurrence& shut_down_error) {  // GCOVR_EXCL_BR_LINE
     last_chance_handler(shut_down_error);
   }

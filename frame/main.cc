@@ -13,9 +13,8 @@ int main(int /*argc*/, char** /*argv*/, char** /*envp*/) {
     start_up();  // GCOVR_EXCL_BR_LINE
     list_demo();
     shut_down();
-    // Every error the program raises is an error_occurrence, and nothing in
-    // the C++ runtime throws on the way: this catch always matches, and its
-    // other edge, unwinding on, is a branch no run can take.
+    // Always matches (see error_occurrence): unwinding on is a branch no
+    // run can take.
   } catch (const error_occurrence& error) {  // GCOVR_EXCL_BR_LINE
     // The outermost call of the process: nothing below handles an error.
     last_chance_handler(error);

@@ -24,9 +24,8 @@ void shut_down() {
   runtime_finalized = true;
   try {
     close_open_files();
-    // Every error the program raises is an error_occurrence, and nothing in
-    // the C++ runtime throws on the way: this catch always matches, and its
-    // other edge, unwinding on, is a branch no run can take.
+    // Always matches (see error_occurrence): unwinding on is a branch no
+    // run can take.
   } catch (const error_occurrence& error) {  // GCOVR_EXCL_BR_LINE
     raise(program_error, error.message());
   }
