@@ -26,9 +26,10 @@ copy() {  # copy FOLDER
 failures=0
 # expect ROW STATUS PATTERN COMMAND...: COMMAND, run from FOLDER ($in, the
 # repository root unless set), must end with STATUS and write something
-# that matches the extended regular expression PATTERN.
+# that matches the extended regular expression PATTERN. What it wrote is
+# left in $output.
 expect() {
-  local row=$1 wanted=$2 pattern=$3 status=0 output
+  local row=$1 wanted=$2 pattern=$3 status=0
   shift 3
   output=$(cd "${in:-.}" && "$@" 2>&1 </dev/null) || status=$?
   if ((status == wanted)) && grep -Eq -- "$pattern" <<<"$output"; then
@@ -73,7 +74,7 @@ printf '#!/bin/sh\necho "the program of an earlier build"\n' >"$scratch/run/buil
 chmod +x "$scratch/run/build/program/list_demo"
 in=$scratch/run expect "scripts/run, a build log it cannot write" 1 \
   'build/program\.log: Is a directory' scripts/run
-if grep -q 'earlier build' <<<"$(cd "$scratch/run" && scripts/run 2>&1)"; then
+if grep -q 'earlier build' <<<"$output"; then
   echo "FAILED: scripts/run ran the program of an earlier build" >&2
   failures=$((failures + 1))
 fi
@@ -91,7 +92,7 @@ fi
 mkdir "$scratch/not-debian"
 for tool in bash sed tr; do ln -s "$(command -v "$tool")" "$scratch/not-debian/"; done
 expect "install-packages off Debian names what is needed and goes on" 0 \
-  'this is not Debian.*' env PATH="$scratch/not-debian" bash scripts/install-packages "$scratch/missing.txt"
+  'this is not Debian' env PATH="$scratch/not-debian" bash scripts/install-packages "$scratch/missing.txt"
 
 # The architectures check: a build log without the count of tests passed,
 # from tools that pass without a word but the link; and a log it cannot
