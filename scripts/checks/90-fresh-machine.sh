@@ -138,7 +138,7 @@ try_release() {  # try_release RELEASE NAME COMMAND [NAME COMMAND]...
   git -C "$clone" checkout -q --detach "$commit"
   echo "$release: making the system (its messages go to $out/system.log)"
   # shellcheck disable=SC2016 # the program text is for the system's bash to expand
-  if scripts/fresh-debian "$release" --bind "$clone:/root/list_demo" \
+  scripts/fresh-debian "$release" --bind "$clone:/root/list_demo" \
     --bind "$out:/root/logs" -- bash -c '
       cd /root/list_demo || exit 1
       for ((step = 1; $# > 0; step++)); do
@@ -147,11 +147,8 @@ try_release() {  # try_release RELEASE NAME COMMAND [NAME COMMAND]...
         bash -c "$2" >"/root/logs/$step-$1.log" 2>&1 </dev/null
         echo "end $step $? $((SECONDS - start))"
         shift 2
-      done' steps "${@:2}" </dev/null 2>"$out/system.log" | account "$release" "$out" "${@:2}"; then
-    :
-  else
-    status=${PIPESTATUS[1]}
-  fi
+      done' steps "${@:2}" </dev/null 2>"$out/system.log" |
+    account "$release" "$out" "${@:2}" || status=${PIPESTATUS[1]}
   rm -rf "${work:?}/$release"
   echo "$release, all told (system, clone, commands, removal): $((SECONDS - start)) s"
   return "$status"
