@@ -13,7 +13,7 @@
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES LISTDEMO_DEBIAN_ARCH)
 
 # Debian architecture: GNU triplet, then qemu-user's name for the machine.
-# scripts/checks/36-architectures.sh takes its list from these lines.
+# checks/36-architectures.sh takes its list from these lines.
 set(listdemo_arm64 aarch64-linux-gnu aarch64)
 set(listdemo_armel arm-linux-gnueabi arm)
 set(listdemo_armhf arm-linux-gnueabihf arm)

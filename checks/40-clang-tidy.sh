@@ -2,8 +2,8 @@
 # Proves: clang-tidy finds nothing in any source (program, tests, fuzzer).
 # Tier: gate
 # Needs: analysis
-# Alone: scripts/checks/40-clang-tidy.sh
-source "$(dirname "$0")/../check-start"
+# Alone: checks/40-clang-tidy.sh
+source "$(dirname "$0")/../scripts/check-start"
 # Only the compile commands are needed, from the analysis preset's clang
 # configuration, so that clang-tidy reads exactly the flags clang would.
 cmake --preset analysis >/dev/null

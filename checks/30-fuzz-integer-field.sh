@@ -2,11 +2,11 @@
 # Proves: libFuzzer finds no integer field that differs from the oracle's.
 # Tier: gate
 # Needs: analysis
-# Alone: [FUZZ_SECONDS=N] scripts/checks/30-fuzz-integer-field.sh
+# Alone: [FUZZ_SECONDS=N] checks/30-fuzz-integer-field.sh
 # With AddressSanitizer and UBSan, for FUZZ_SECONDS (default 30), from the
 # checked-in extremes. New inputs go to build/fuzz/corpus; a failing input
 # is kept in build/fuzz/ and printed by the fuzzer.
-source "$(dirname "$0")/../check-start"
+source "$(dirname "$0")/../scripts/check-start"
 cmake --preset fuzz
 cmake --build --preset fuzz
 

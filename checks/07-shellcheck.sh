@@ -2,12 +2,12 @@
 # Proves: every shell script of the project is ShellCheck-clean, and can be run by its name.
 # Tier: quick
 # Needs: scripts
-# Alone: scripts/checks/07-shellcheck.sh
+# Alone: checks/07-shellcheck.sh
 # The scripts are the files of the work tree that git does not ignore and
 # that start with a bash line, and scripts/check-start, which the checks
 # source. An exception is written beside its line, with its reason;
 # .shellcheckrc lets ShellCheck follow what the checks source.
-source "$(dirname "$0")/../check-start"
+source "$(dirname "$0")/../scripts/check-start"
 files=$(git ls-files --cached --others --exclude-standard)
 scripts=()
 while IFS= read -r file; do

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Proves: every include points to the including file's own layer or a lower one.
 # Tier: quick
-# Alone: scripts/checks/06-layering.sh
+# Alone: checks/06-layering.sh
 # The folders are the program's layers, lowest first (the table below); a
 # unit test (x_test.cc) may also include the test support in tests/.
 # Nothing in the program includes from tests/ or bench/, which stand above
 # everything, and an include from a folder with no rank fails too.
-source "$(dirname "$0")/../check-start"
+source "$(dirname "$0")/../scripts/check-start"
 
 declare -A rank=([errors]=1 [textout]=2 [demo]=3 [frame]=4 [tests]=5 [bench]=5)
 

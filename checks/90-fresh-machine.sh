@@ -2,7 +2,7 @@
 # Proves: every command the README shows works as written on a bare Debian 13 (the run and test commands on Debian 12 too), and every package list installs on both.
 # Tier: gate
 # Needs: fresh-machine
-# Alone: scripts/checks/90-fresh-machine.sh [bookworm|trixie]...
+# Alone: checks/90-fresh-machine.sh [bookworm|trixie]...
 # For each release (by default both, side by side), a minimal system made
 # by scripts/fresh-debian and a fresh clone of the commit under test in it,
 # where these run as root, in order:
@@ -22,13 +22,13 @@ set -euo pipefail
 # The arguments are read before anything is installed.
 for release in "$@"; do
   if [[ $release != bookworm && $release != trixie ]]; then
-    echo "usage: scripts/checks/90-fresh-machine.sh [bookworm|trixie]..." >&2
+    echo "usage: checks/90-fresh-machine.sh [bookworm|trixie]..." >&2
     exit 2
   fi
 done
 releases=("$@")
 ((${#releases[@]} > 0)) || releases=(bookworm trixie)
-source "$(dirname "$0")/../check-start"
+source "$(dirname "$0")/../scripts/check-start"
 
 # The README's sh blocks, one command a line: the run and test commands
 # are the first two blocks; the gate's line is the one CI runs.

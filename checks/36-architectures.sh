@@ -2,7 +2,7 @@
 # Proves: every other Debian release architecture builds, passes the release suite under qemu-user and packages lintian-clean.
 # Tier: gate
 # Needs: architectures
-# Alone: scripts/checks/36-architectures.sh [ARCH]...
+# Alone: checks/36-architectures.sh [ARCH]...
 # The architectures are the entries of cmake/linux-cross.cmake; with none
 # named, all of them. Each is configured (preset linux-cross), built and
 # tested in build/linux-ARCH, its package made in build/linux-ARCH/packages
@@ -12,16 +12,16 @@
 set -euo pipefail
 # The arguments are read before anything is installed.
 mapfile -t all < <(sed -n 's/^set(listdemo_\([a-z0-9]*\) .*/\1/p' \
-  "$(dirname "$0")/../../cmake/linux-cross.cmake")
+  "$(dirname "$0")/../cmake/linux-cross.cmake")
 ((${#all[@]} > 0)) || { echo "architectures: none found in cmake/linux-cross.cmake" >&2; exit 1; }
 for arch in "$@"; do
   if [[ " ${all[*]} " != *" $arch "* ]]; then
-    echo "usage: scripts/checks/36-architectures.sh [ARCH]..., ARCH one of: ${all[*]}" >&2
+    echo "usage: checks/36-architectures.sh [ARCH]..., ARCH one of: ${all[*]}" >&2
     exit 2
   fi
 done
 arches=("${@:-${all[@]}}")
-source "$(dirname "$0")/../check-start"
+source "$(dirname "$0")/../scripts/check-start"
 
 lintian_jobs=()
 results=()

@@ -2,9 +2,9 @@
 # Proves: the benchmarks build and compare like with like (nothing is timed).
 # Tier: gate
 # Needs: bench
-# Alone: scripts/checks/50-bench.sh
+# Alone: checks/50-bench.sh
 # bench/run does the measuring, by hand, on a quiet machine.
-source "$(dirname "$0")/../check-start"
+source "$(dirname "$0")/../scripts/check-start"
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 

@@ -2,10 +2,10 @@
 # Proves: the Windows zip holds what it should, and its program writes what the build's writes.
 # Tier: gate
 # Needs: package windows wine
-# Alone: scripts/checks/63-windows-zip.sh
+# Alone: checks/63-windows-zip.sh
 # What it should hold: list_demo.exe, LICENSE.txt and README.txt, the two
 # texts with CR LF line ends. The program is run under Wine.
-source "$(dirname "$0")/../check-start"
+source "$(dirname "$0")/../scripts/check-start"
 cmake --preset windows >/dev/null
 cmake --build --preset windows
 cpack --preset windows-zip

@@ -2,11 +2,11 @@
 # Proves: the Debian package holds what it should, is lintian-clean, and installs, runs and purges cleanly.
 # Tier: gate
 # Needs: package fresh-machine
-# Alone: scripts/checks/62-package.sh
+# Alone: checks/62-package.sh
 # What it should hold: the program, its manual, README and licence, and
 # nothing else; lintian may warn only where the package explains why. It
 # is installed on a bare Debian 13 (scripts/fresh-debian).
-source "$(dirname "$0")/../check-start"
+source "$(dirname "$0")/../scripts/check-start"
 cmake --preset release >/dev/null
 cmake --build --preset release
 
