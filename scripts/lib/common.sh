@@ -1,0 +1,70 @@
+# shellcheck shell=bash
+# Sourced first by every script of the project: strict mode, the clone's
+# root, and the idioms the scripts share, each written once here.
+set -euo pipefail
+
+# The clone this file belongs to, found through any symbolic link by which
+# the script was started (a script linked into ~/bin still works on its
+# own clone).
+listdemo_root=$(realpath "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../..")
+
+# usage LINE: the script was given what it does not understand.
+usage() {
+  echo "usage: $1" >&2
+  exit 2
+}
+
+# no_arguments USAGE "$@": refuses any argument.
+no_arguments() {
+  local line=$1
+  shift
+  (($# == 0)) || usage "$line (it takes no argument)"
+}
+
+# run_logged LOG COMMAND...: runs COMMAND with its output in LOG alone and
+# returns its status. The log is opened first, on a line of its own: bash
+# runs the else branch of `if ! { ...; } >log` when the redirection itself
+# fails, which would take a log that cannot be written for a command that
+# failed, or, negated, for one that passed. Here the script stops instead,
+# naming the log. COMMAND runs as any command of a condition does, with
+# errexit off: a function given here chains its steps with &&.
+run_logged() {
+  local log=$1 fd status=0
+  shift
+  if ! exec {fd}>"$log"; then
+    echo "${0##*/}: cannot write the log $log" >&2
+    exit 1
+  fi
+  "$@" >&"$fd" 2>&1 || status=$?
+  exec {fd}>&-
+  return "$status"
+}
+
+# on_exit FUNCTION...: runs each FUNCTION when the script ends, however it
+# ends, in the order given; a script may call it more than once.
+listdemo_exit_steps=()
+on_exit() {
+  listdemo_exit_steps+=("$@")
+  trap listdemo_run_exit_steps EXIT
+}
+listdemo_run_exit_steps() {
+  local step
+  for step in "${listdemo_exit_steps[@]}"; do "$step"; done
+}
+
+# make_scratch: $scratch, a folder of the script's own, removed at exit.
+make_scratch() {
+  scratch=$(mktemp -d)
+  on_exit remove_scratch
+}
+remove_scratch() { rm -rf "$scratch"; }
+
+# prepare_clone LIST...: what a command does before it builds: installs the
+# Debian packages of the lists in scripts/packages/ (by name, without .txt)
+# that are missing, and builds afresh the trees of a clone that has moved.
+prepare_clone() {
+  local lists=() list
+  for list in "$@"; do lists+=("$listdemo_root/scripts/packages/$list.txt"); done
+  "$listdemo_root/scripts/install-packages" "${lists[@]}"
+  "$listdemo_root/scripts/forget-moved-builds"
+}
