@@ -30,6 +30,9 @@ option(LISTDEMO_BENCH "Build the benchmarks in bench/" OFF)
 set(LISTDEMO_GOOGLETEST_SOURCE /usr/src/googletest
     CACHE PATH "GoogleTest sources for a cross build")
 
+# checks/: the project's checks as CTest tests, a tree of their own.
+option(LISTDEMO_CHECKS "Configure the project's checks (checks/), not the program" OFF)
+
 # BUILD_TESTING comes from CTest: the unit and whole-process tests.
 
 if(WIN32 AND LISTDEMO_STATIC_PIE)

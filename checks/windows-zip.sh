@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
-# Proves: the Windows zip holds what it should, and its program writes what the build's writes.
-# Tier: gate
-# Needs: package windows wine
-# Alone: checks/63-windows-zip.sh
 # What it should hold: list_demo.exe, LICENSE.txt and README.txt, the two
 # texts with CR LF line ends. The program is run under Wine.
-source "$(dirname "$0")/../scripts/check-start"
+source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+no_arguments checks/windows-zip.sh "$@"
+cd "$listdemo_root"
 cmake --preset windows >/dev/null
 cmake --build --preset windows
 cpack --preset windows-zip

@@ -1,8 +1,4 @@
 #!/usr/bin/env bash
-# Proves: every other Debian release architecture builds, passes the release suite under qemu-user and packages lintian-clean.
-# Tier: gate
-# Needs: architectures
-# Alone: checks/36-architectures.sh [ARCH]...
 # The architectures are the entries of cmake/linux-cross.cmake; with none
 # named, all of them. Each is configured (preset linux-cross), built and
 # tested in build/linux-ARCH, its package made in build/linux-ARCH/packages
@@ -16,12 +12,13 @@ mapfile -t all < <(sed -n 's/^set(listdemo_\([a-z0-9]*\) .*/\1/p' \
 ((${#all[@]} > 0)) || { echo "architectures: none found in cmake/linux-cross.cmake" >&2; exit 1; }
 for arch in "$@"; do
   if [[ " ${all[*]} " != *" $arch "* ]]; then
-    echo "usage: checks/36-architectures.sh [ARCH]..., ARCH one of: ${all[*]}" >&2
+    echo "usage: checks/architectures.sh [ARCH]..., ARCH one of: ${all[*]}" >&2
     exit 2
   fi
 done
 arches=("${@:-${all[@]}}")
-source "$(dirname "$0")/../scripts/check-start"
+source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+cd "$listdemo_root"
 
 lintian_jobs=()
 results=()

@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# Proves: the benchmarks build and compare like with like (nothing is timed).
-# Tier: gate
-# Needs: bench
-# Alone: checks/50-bench.sh
 # bench/run does the measuring, by hand, on a quiet machine.
-source "$(dirname "$0")/../scripts/check-start"
+source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+no_arguments checks/bench.sh "$@"
+cd "$listdemo_root"
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 

@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
-# Proves: no script takes a failure for a success: each planted fault, and each argument a script does not understand, ends it with a non-zero status and a message that names the cause.
-# Tier: gate
-# Needs: architectures
-# Alone: checks/08-script-faults.sh
 # The faults are planted in copies of the work tree, never in it: a log
 # that cannot be written beside the program or package of an earlier
 # build, a build log without the count of tests passed, an apt-get log
 # that cannot be made, a clone moved with its build tree. The
 # architectures check is run with a CMake, CTest and CPack that pass
 # without a word, so it needs its packages but builds nothing.
-source "$(dirname "$0")/../scripts/check-start"
+source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+no_arguments checks/script-faults.sh "$@"
+cd "$listdemo_root"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -43,14 +41,14 @@ expect() {
 
 # What a script does not understand.
 usage=usage:
-expect "scripts/test takes one option" 2 "$usage" scripts/test quick --list
+expect "scripts/test, an option it does not know" 2 "$usage" scripts/test --list
 expect "scripts/test reads every word" 2 "$usage" scripts/test --gate --list
-expect "scripts/test has no quick option" 2 "$usage" scripts/test quick
+expect "scripts/test, a check that is not there" 2 "no check is named quick" scripts/test quick
 expect "scripts/run takes no argument" 2 "$usage" scripts/run now
 expect ".ci/run takes no argument" 2 "$usage" .ci/run --fast
-expect "a check takes no argument" 2 "$usage" checks/10-release.sh --fast
-expect "the architectures check, an unknown one" 2 "$usage" checks/36-architectures.sh amd64
-expect "the fresh machine, an unknown release" 2 "$usage" checks/90-fresh-machine.sh sid
+expect "a check takes no argument" 2 "$usage" checks/release.sh --fast
+expect "the architectures check, an unknown one" 2 "$usage" checks/architectures.sh amd64
+expect "the fresh machine, an unknown release" 2 "$usage" checks/fresh-machine.sh sid
 expect "install-packages needs a list" 2 "$usage" scripts/install-packages
 expect "install-packages, a list that is not there" 2 "no package list no/such.txt" \
   scripts/install-packages scripts/packages/program.txt no/such.txt
@@ -62,7 +60,6 @@ expect "fresh-debian, a bind without a guest folder" 2 "$usage" \
 expect "package-round-trip needs its files" 2 "$usage" scripts/package-round-trip
 expect "build-shipped takes no argument" 2 "$usage" scripts/build-shipped now
 expect "forget-moved-builds takes no argument" 2 "$usage" scripts/forget-moved-builds all
-expect "check-header, an unknown field" 2 "$usage" scripts/check-header Colour checks/10-release.sh
 expect "bench/run takes one part" 2 "$usage" bench/run programs fields
 expect "bench/check_writes needs a build folder" 2 "$usage" bench/check_writes
 expect "the hardening test needs its five arguments" 2 "$usage" bash tests/release_hardening_test.sh
@@ -105,13 +102,13 @@ printf '#!/bin/sh\n' >"$scratch/quiet-tools/cpack"
 chmod +x "$scratch/quiet-tools"/*
 in=$scratch/cross expect "architectures, a log without the count of tests passed" 1 \
   'arm64 +FAILED: build/linux-arm64\.log does not say how many tests passed' \
-  env PATH="$scratch/quiet-tools:$PATH" checks/36-architectures.sh arm64
+  env PATH="$scratch/quiet-tools:$PATH" checks/architectures.sh arm64
 rm -f "$scratch/cross/build/linux-arm64.log"
 mkdir -p "$scratch/cross/build/linux-arm64.log" "$scratch/cross/build/linux-arm64/packages"
 touch "$scratch/cross/$(scripts/shipped-files deb arm64)"
 in=$scratch/cross expect "architectures, a build log it cannot write" 1 \
   'build/linux-arm64\.log: Is a directory' \
-  env PATH="$scratch/quiet-tools:$PATH" checks/36-architectures.sh arm64
+  env PATH="$scratch/quiet-tools:$PATH" checks/architectures.sh arm64
 
 # A clone moved with its build tree: configured in one folder, run in another.
 copy "$scratch/before"

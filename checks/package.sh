@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
-# Proves: the Debian package holds what it should, is lintian-clean, and installs, runs and purges cleanly.
-# Tier: gate
-# Needs: package fresh-machine
-# Alone: checks/62-package.sh
 # What it should hold: the program, its manual, README and licence, and
 # nothing else; lintian may warn only where the package explains why. It
 # is installed on a bare Debian 13 (scripts/fresh-debian).
-source "$(dirname "$0")/../scripts/check-start"
+source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+no_arguments checks/package.sh "$@"
+cd "$listdemo_root"
 cmake --preset release >/dev/null
 cmake --build --preset release
 

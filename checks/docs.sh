@@ -1,8 +1,4 @@
 #!/usr/bin/env bash
-# Proves: every output and report of the program that the README and the manual quote is what it writes; not the C library's own message under a memory limit, whose thresholds are the machine's.
-# Tier: quick
-# Needs: docs
-# Alone: checks/15-docs.sh
 # What is held against the program:
 # - the README's first text block, the four lines, which scripts/run must
 #   print after the `Building ...` line the README quotes, and the start of
@@ -20,7 +16,9 @@
 #   (strace's fault injection), after which standard output takes the
 #   closing line end, as a non-blocking pipe does whose reader catches up
 #   in between: a real pipe cannot be timed to that from a shell.
-source "$(dirname "$0")/../scripts/check-start"
+source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+no_arguments checks/docs.sh "$@"
+cd "$listdemo_root"
 failures=0
 differs() {  # differs WHAT QUOTED WRITTEN
   echo "docs: $1: quoted (<) other than written (>)" >&2

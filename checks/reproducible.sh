@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
-# Proves: the four shipped files come out the same to the bit from two builds.
-# Tier: gate
-# Needs: package windows
-# Alone: checks/65-reproducible.sh
 # The release program, the Debian package, the Windows program and the
 # zip, built without the tests from clones of the commit in two folders,
 # one after the other, under different umasks, locales, time zones and job
 # counts. Where they differ, diffoscope says where.
-source "$(dirname "$0")/../scripts/check-start"
+source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+no_arguments checks/reproducible.sh "$@"
+cd "$listdemo_root"
 commit=$(git rev-parse HEAD)
 work=$PWD/build/reproducible
 rm -rf "$work"

@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
-# Proves: cppcheck finds nothing in the whole program, read as one.
-# Tier: gate
-# Needs: analysis
-# Alone: checks/41-cppcheck.sh
 # As a whole program, so that it can also name functions nothing calls.
 # What is left out, and why, is in scripts/cppcheck-suppressions.txt.
-source "$(dirname "$0")/../scripts/check-start"
+source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+no_arguments checks/cppcheck.sh "$@"
+cd "$listdemo_root"
 # The compile commands of every target, fuzzer included (analysis preset).
 cmake --preset analysis >/dev/null
 cppcheck --project=build/analysis/compile_commands.json --std=c++20 \

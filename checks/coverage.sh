@@ -1,8 +1,4 @@
 #!/usr/bin/env bash
-# Proves: the suite runs every line of the program and takes every branch.
-# Tier: gate
-# Needs: coverage
-# Alone: checks/60-coverage.sh
 # The program is errors/, textout/, demo/ and frame/, built with gcc
 # --coverage. gcovr's own gates judge it: 100 is reached only when not one
 # line or branch is missed, and a report with no lines fails. A branch no
@@ -10,7 +6,9 @@
 # line and the reason in the comment above. The two tables name, file by
 # file, the lines never run and the lines with a branch never taken. The
 # HTML report is build/coverage/report/index.html.
-source "$(dirname "$0")/../scripts/check-start"
+source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+no_arguments checks/coverage.sh "$@"
+cd "$listdemo_root"
 # Counters left by an earlier run would be added to this one's.
 if [[ -d build/coverage ]]; then find build/coverage -name '*.gcda' -delete; fi
 cmake --workflow --preset coverage

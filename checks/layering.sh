@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# Proves: every include points to the including file's own layer or a lower one.
-# Tier: quick
-# Alone: checks/06-layering.sh
 # The folders are the program's layers, lowest first (the table below); a
 # unit test (x_test.cc) may also include the test support in tests/.
 # Nothing in the program includes from tests/ or bench/, which stand above
 # everything, and an include from a folder with no rank fails too.
-source "$(dirname "$0")/../scripts/check-start"
+source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+no_arguments checks/layering.sh "$@"
+cd "$listdemo_root"
 
 declare -A rank=([errors]=1 [textout]=2 [demo]=3 [frame]=4 [tests]=5 [bench]=5)
 

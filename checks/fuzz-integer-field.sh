@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
-# Proves: libFuzzer finds no integer field that differs from the oracle's.
-# Tier: gate
-# Needs: analysis
-# Alone: [FUZZ_SECONDS=N] checks/30-fuzz-integer-field.sh
 # With AddressSanitizer and UBSan, for FUZZ_SECONDS (default 30), from the
 # checked-in extremes. New inputs go to build/fuzz/corpus; a failing input
 # is kept in build/fuzz/ and printed by the fuzzer.
-source "$(dirname "$0")/../scripts/check-start"
+source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+no_arguments checks/fuzz-integer-field.sh "$@"
+cd "$listdemo_root"
 cmake --preset fuzz
 cmake --build --preset fuzz
 

@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
-# Proves: the manual page is well-formed, no line of it is wider than 80 columns, and man (groff) and mandoc head and foot it alike.
-# Tier: quick
-# Needs: docs
-# Alone: checks/61-manual.sh
 # mandoc's style notes also look up every cross-reference among the manuals
 # installed on the machine at hand, which says more about the machine than
 # about the page: they are left out. Both formatters must name the page,
 # its volume, the program and the date in its first and last lines, as
 # mandoc does; groff puts the page's name where mandoc repeats the
 # program's at the end of the last line, which is all that may differ.
-source "$(dirname "$0")/../scripts/check-start"
+source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+no_arguments checks/manual.sh "$@"
+cd "$listdemo_root"
 page=man/list_demo.1
 # mandoc's status says how bad the worst message is; a page with none is
 # clean only when it ran at all.

@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
-# Proves: clang-tidy finds nothing in any source (program, tests, fuzzer).
-# Tier: gate
-# Needs: analysis
-# Alone: checks/40-clang-tidy.sh
-source "$(dirname "$0")/../scripts/check-start"
+source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+no_arguments checks/clang-tidy.sh "$@"
+cd "$listdemo_root"
 # Only the compile commands are needed, from the analysis preset's clang
 # configuration, so that clang-tidy reads exactly the flags clang would.
 cmake --preset analysis >/dev/null

@@ -1,6 +1,0 @@
-#!/usr/bin/env bash
-# Proves: the release program passes every unit and whole-process test.
-# Tier: quick
-# Alone: checks/10-release.sh
-source "$(dirname "$0")/../scripts/check-start"
-cmake --workflow --preset release

@@ -1,6 +1,0 @@
-#!/usr/bin/env bash
-# Proves: the suite passes under AddressSanitizer, LeakSanitizer and UBSan, all but the refusing heap's tests (its build must be static, which the sanitizers' runtimes cannot be) and the hardening test (which reads the release program).
-# Tier: quick
-# Alone: checks/20-sanitize.sh
-source "$(dirname "$0")/../scripts/check-start"
-cmake --workflow --preset sanitize

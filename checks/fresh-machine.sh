@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# fresh-machine.sh RELEASE (bookworm or trixie)
+#
+# A minimal system of the release, made by scripts/fresh-debian, and a
+# fresh clone of the commit under test in it, where these run as root, in
+# order:
+# - the README's run command (its first sh block), which passes when its
+#   output ends with the program's four lines, and its test command (the
+#   second), which passes when it ends on CTest's summary of no failure;
+# - on trixie, every line of the README's later sh blocks but the gate's
+#   (the third), exactly as written: each installs what it needs itself,
+#   or follows one that does, and passes with status 0;
+# - every list in scripts/packages/, installed without running the gate,
+#   so that a package the gate needs cannot hide behind what this machine
+#   already has.
+# Each step is announced as it starts, and its verdict, time and what it
+# installed (packages, and their size on disk) printed as it ends; the logs
+# are kept in build/fresh-machine/RELEASE/, one a step (1-run.log, ...),
+# and the system's own messages in system.log there.
+source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+case $#:${1:-} in
+  1:bookworm | 1:trixie) release=$1 ;;
+  *) usage "checks/fresh-machine.sh bookworm|trixie" ;;
+esac
+cd "$listdemo_root"
+
+expected=$(scripts/readme-block text 1)
+steps=(run "$(scripts/readme-block sh 1)" test "$(scripts/readme-block sh 2)")
+if [[ $release == trixie ]]; then
+  for ((n = 4; ; n++)); do
+    block=$(scripts/readme-block sh "$n")
+    [[ -n $block ]] || break
+    while IFS= read -r line; do
+      [[ -z $line ]] || steps+=(readme "$line")
+    done <<<"$block"
+  done
+fi
+steps+=(packages "scripts/install-packages scripts/packages/*.txt")
+if [[ -z $expected || -z ${steps[1]} || -z ${steps[3]} ]] ||
+  [[ $release == trixie && ${#steps[@]} -lt 8 ]]; then
+  echo "fresh-machine: the README's commands or the program's four lines not found" >&2
+  exit 1
+fi
+
+commit=$(git rev-parse HEAD)
+out=$PWD/build/fresh-machine/$release
+rm -rf "$out"
+mkdir -p "$out"
+make_scratch
+clone=$scratch/list_demo
+git clone -q --no-hardlinks . "$clone"
+git -C "$clone" checkout -q --detach "$commit"
+
+# The verdict on one step that ended with STATUS: passed, or why not.
+verdict() {  # verdict NAME STATUS LOG
+  if [[ $2 != 0 ]]; then
+    echo "FAILED (exit status $2)"
+  elif [[ $1 == run && $(tail -n 4 "$3") != "$expected" ]]; then
+    echo "FAILED (does not end with the program's four lines)"
+  elif [[ $1 == test ]] &&
+    ! grep -qE '^100% tests passed, 0 tests failed out of [0-9]+$' "$3"; then
+    echo "FAILED (no CTest summary of 100% passed)"
+  else
+    echo passed
+  fi
+}
+
+# Reads the lines the steps print inside as they start and end, and prints
+# each step's verdict as it comes; the status says whether every step
+# ended, and passed.
+account() {
+  local failed=0 ended=0 event step status seconds before_n before_kb after_n after_kb
+  local name log result
+  while read -r event step status seconds before_n before_kb after_n after_kb; do
+    name=${steps[2 * (step - 1)]}
+    log=$out/$step-$name.log
+    if [[ $event == start ]]; then
+      echo "$release, $name \`${steps[2 * step - 1]}\`: started"
+      continue
+    fi
+    ended=$step
+    result=$(verdict "$name" "$status" "$log")
+    echo "$release, $name \`${steps[2 * step - 1]}\`: $result in $seconds s;" \
+      "$((after_n - before_n)) packages installed, $(((after_kb - before_kb) / 1024)) MB on disk"
+    if [[ $result != passed ]]; then
+      failed=1
+      echo "--- last lines of $log:"
+      tail -n 40 "$log"
+      echo "---"
+    elif [[ $name == test ]]; then
+      sed -n '/tests passed, /,$p' "$log" | sed "s/^/$release:   /"
+    fi
+  done
+  if ((ended < ${#steps[@]} / 2)); then
+    failed=1
+    echo "$release: FAILED: the steps from \`${steps[2 * ended + 1]}\` on did not end; the system said:"
+    tail -n 40 "$out/system.log"
+  fi
+  return "$failed"
+}
+
+# Each step's output goes to its log; only a line as it starts and one as
+# it ends, with the packages installed before and after, reach standard
+# output, which account reads as they come. The system's own status is not
+# read: a system that fails leaves steps that never ended.
+start=$SECONDS
+echo "$release: making the system (its messages go to $out/system.log)"
+status=0
+# shellcheck disable=SC2016 # the program text is for the system's bash to expand
+scripts/fresh-debian "$release" --bind "$clone:/root/list_demo" \
+  --bind "$out:/root/logs" -- bash -c '
+    cd /root/list_demo || exit 1
+    installed() {
+      dpkg-query -W -f="\${db:Status-Abbrev} \${Installed-Size}\n" |
+        awk "\$1 == \"ii\" { n++; kb += \$2 } END { print n + 0, kb + 0 }"
+    }
+    for ((step = 1; $# > 0; step++)); do
+      echo "start $step"
+      start=$SECONDS before=$(installed)
+      bash -c "$2" >"/root/logs/$step-$1.log" 2>&1 </dev/null
+      echo "end $step $? $((SECONDS - start)) $before $(installed)"
+      shift 2
+    done' steps "${steps[@]}" </dev/null 2>"$out/system.log" |
+  account || status=$?
+echo "$release, all told (system, clone, commands, removal): $((SECONDS - start)) s"
+exit "$status"
