@@ -68,3 +68,21 @@ prepare_clone() {
   "$listdemo_root/scripts/install-packages" "${lists[@]}"
   "$listdemo_root/scripts/forget-moved-builds"
 }
+
+# lintian_clean PACKAGE LOG: lintian finds no error, and no warning that
+# the package does not explain. Overridden tags are shown with their
+# reasons but counted apart: lintian's own --fail-on would count them too
+# when they are shown.
+lintian_clean() {
+  local package=$1 log=$2
+  if ! run_logged "$log" lintian --fail-on none --show-overrides "$package"; then
+    cat "$log" >&2
+    echo "lintian could not run on $package (its output is above)" >&2
+    return 1
+  fi
+  grep -v '^running with root privileges' "$log" || true
+  if grep -q '^[EW]:' "$log"; then
+    echo "lintian: errors or warnings above, in $package" >&2
+    return 1
+  fi
+}
