@@ -80,7 +80,8 @@ lintian_clean() {
     echo "lintian could not run on $package (its output is above)" >&2
     return 1
   fi
-  grep -v '^running with root privileges' "$log" || true
+  # grep's status 1 says only that every line was left out.
+  grep -v '^running with root privileges' "$log" || ((0 == 1))
   if grep -q '^[EW]:' "$log"; then
     echo "lintian: errors or warnings above, in $package" >&2
     return 1
