@@ -81,7 +81,7 @@ lintian_clean() {
     return 1
   fi
   # grep's status 1 says only that every line was left out.
-  grep -v '^running with root privileges' "$log" || ((0 == 1))
+  grep -v '^running with root privileges' "$log" || (($? == 1))
   if grep -q '^[EW]:' "$log"; then
     echo "lintian: errors or warnings above, in $package" >&2
     return 1
