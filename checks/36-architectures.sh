@@ -3,25 +3,41 @@
 # Tier: gate
 # Needs: architectures
 # Alone: checks/36-architectures.sh [ARCH]...
-# The architectures are the entries of cmake/linux-cross.cmake; with none
-# named, all of them. Each is configured (preset linux-cross), built and
-# tested in build/linux-ARCH, its package made in build/linux-ARCH/packages
-# and checked for its Architecture and by lintian; the output is kept in
-# build/linux-ARCH.log. One line per architecture as it ends: how the
-# program is linked, how many tests passed, the package and the time.
+# The architectures are the entries of cmake/architectures.cmake but the
+# build machine's own; with none named, all of them. Each one's compiler,
+# g++-TRIPLET with the triplet its entry gives, is installed here. Each is
+# configured (preset linux-cross), built and tested in build/linux-ARCH,
+# its package made in build/linux-ARCH/packages and checked for its
+# Architecture and by lintian; the output is kept in build/linux-ARCH.log.
+# One line per architecture as it ends: how the program is linked, how many
+# tests passed, the package and the time.
 set -euo pipefail
 # The arguments are read before anything is installed.
-mapfile -t all < <(sed -n 's/^set(listdemo_\([a-z0-9]*\) .*/\1/p' \
-  "$(dirname "$0")/../cmake/linux-cross.cmake")
-((${#all[@]} > 0)) || { echo "architectures: none found in cmake/linux-cross.cmake" >&2; exit 1; }
+table=$(dirname "$0")/../cmake/architectures.cmake
+native=$(dpkg --print-architecture)
+all=()
+declare -A triplet=()
+while read -r arch arch_triplet; do
+  [[ $arch != "$native" ]] || continue
+  all+=("$arch")
+  triplet[$arch]=$arch_triplet
+done < <(sed -n 's/^set(listdemo_arch_\([a-z0-9]*\) *\([^ ]*\) .*/\1 \2/p' "$table")
+((${#all[@]} > 0)) || { echo "architectures: none found in $table" >&2; exit 1; }
 for arch in "$@"; do
-  if [[ " ${all[*]} " != *" $arch "* ]]; then
+  if [[ -z $arch || -z ${triplet[$arch]:-} ]]; then
     echo "usage: checks/36-architectures.sh [ARCH]..., ARCH one of: ${all[*]}" >&2
     exit 2
   fi
 done
 arches=("${@:-${all[@]}}")
 source "$(dirname "$0")/../scripts/check-start"
+
+# Each architecture's compiler brings its C library and binutils (readelf,
+# objdump). A Debian package name has no underscore where a triplet has one.
+compilers=$(mktemp)
+trap 'rm -f "$compilers"' EXIT
+for arch in "${arches[@]}"; do echo "g++-${triplet[$arch]//_/-}"; done >"$compilers"
+scripts/install-packages "$compilers"
 
 lintian_jobs=()
 results=()
