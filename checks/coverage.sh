@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# The program is errors/, textout/, demo/ and frame/, built with gcc
+# coverage.sh LAYER...
+#
+# The program is its layers' folders (cmake/layers.cmake), built with gcc
 # --coverage. gcovr's own gates judge it: 100 is reached only when not one
 # line or branch is missed, and a report with no lines fails. A branch no
 # run can take is left out where it stands, by GCOVR_EXCL_BR_LINE on its
@@ -7,8 +9,10 @@
 # file, the lines never run and the lines with a branch never taken. The
 # HTML report is build/coverage/report/index.html.
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-no_arguments checks/coverage.sh "$@"
+(($# > 0)) || usage "checks/coverage.sh LAYER..."
 cd "$listdemo_root"
+filters=()
+for layer in "$@"; do filters+=(--filter "$layer/"); done
 # Counters left by an earlier run would be added to this one's.
 if [[ -d build/coverage ]]; then find build/coverage -name '*.gcda' -delete; fi
 cmake --workflow --preset coverage
@@ -16,8 +20,7 @@ cmake --workflow --preset coverage
 report=build/coverage/report
 rm -rf "$report"
 mkdir -p "$report"
-gcovr --root . --txt --filter errors/ --filter textout/ --filter demo/ \
-  --filter frame/ --exclude '.*_test\.cc' \
+gcovr --root . --txt "${filters[@]}" --exclude '.*_test\.cc' \
   --json "$report/coverage.json" --html-details "$report/index.html" \
   build/coverage
 # gcovr 7 asks for the branch table by --txt-metric; gcovr 5 knows only

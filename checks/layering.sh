@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# The folders are the program's layers, lowest first (the table below); a
-# unit test (x_test.cc) may also include the test support in tests/.
-# Nothing in the program includes from tests/ or bench/, which stand above
-# everything, and an include from a folder with no rank fails too.
+# layering.sh LAYER...
+#
+# The folders are the program's layers, lowest first, as
+# cmake/layers.cmake lists them and CTest passes them; a unit test
+# (x_test.cc) may also include the test support in tests/. Nothing in the
+# program includes from tests/ or bench/, which stand above everything,
+# and an include from a folder with no rank fails too.
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-no_arguments checks/layering.sh "$@"
+(($# > 0)) || usage "checks/layering.sh LAYER..."
 cd "$listdemo_root"
 
-declare -A rank=([errors]=1 [textout]=2 [demo]=3 [frame]=4 [tests]=5 [bench]=5)
+declare -A rank=()
+for layer in "$@"; do rank[$layer]=$((${#rank[@]} + 1)); done
+top=$((${#rank[@]} + 1))
+rank[tests]=$top rank[bench]=$top
 
 upward=0
 while IFS= read -r -d '' file; do
@@ -21,7 +27,7 @@ while IFS= read -r -d '' file; do
       continue
     fi
     allowed=$from
-    [[ $file == *_test.cc && $folder == tests ]] && allowed=5
+    [[ $file == *_test.cc && $folder == tests ]] && allowed=$top
     if ((to > allowed)); then
       echo "$file includes $included, a layer above it" >&2
       upward=1
@@ -33,4 +39,5 @@ if ((upward)); then
   echo "layering: includes above that point up" >&2
   exit 1
 fi
-echo "layering: every include points down or across ($(for f in errors textout demo frame; do printf '%s ' "$f"; done | sed 's/ $//; s/ / < /g'))"
+order=$*
+echo "layering: every include points down or across (${order// / < })"

@@ -1,9 +1,8 @@
 # Cross-building for another Linux architecture with Debian's cross
 # compilers (g++-TRIPLET), the tests run under qemu-user. The architecture
 # is Debian's name for it, LISTDEMO_DEBIAN_ARCH (cmake --preset linux-cross
-# -B build/linux-ARCH -DLISTDEMO_DEBIAN_ARCH=ARCH); the rest follows from it
-# here. Adding an architecture is one entry below, and its compiler's line
-# in scripts/packages/architectures.txt.
+# -B build/linux-ARCH -DLISTDEMO_DEBIAN_ARCH=ARCH); the rest follows from its
+# entry in architectures.cmake, where an architecture is added.
 #
 # Every program is run through the emulator named, never through the
 # kernel's binfmt_misc: that is machine-wide state this build does not own,
@@ -12,22 +11,14 @@
 # try_compile projects read this file again and see only what is passed on.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES LISTDEMO_DEBIAN_ARCH)
 
-# Debian architecture: GNU triplet, then qemu-user's name for the machine.
-# checks/36-architectures.sh takes its list from these lines.
-set(listdemo_arm64 aarch64-linux-gnu aarch64)
-set(listdemo_armel arm-linux-gnueabi arm)
-set(listdemo_armhf arm-linux-gnueabihf arm)
-set(listdemo_i386 i686-linux-gnu i386)
-set(listdemo_ppc64el powerpc64le-linux-gnu ppc64le)
-set(listdemo_riscv64 riscv64-linux-gnu riscv64)
-set(listdemo_s390x s390x-linux-gnu s390x)
-if(NOT DEFINED listdemo_${LISTDEMO_DEBIAN_ARCH})
+include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
+if(NOT DEFINED listdemo_arch_${LISTDEMO_DEBIAN_ARCH})
   message(FATAL_ERROR
     "LISTDEMO_DEBIAN_ARCH: '${LISTDEMO_DEBIAN_ARCH}' is not an architecture "
-    "that ${CMAKE_CURRENT_LIST_FILE} names")
+    "that ${CMAKE_CURRENT_LIST_DIR}/architectures.cmake names")
 endif()
-list(GET listdemo_${LISTDEMO_DEBIAN_ARCH} 0 listdemo_triplet)
-list(GET listdemo_${LISTDEMO_DEBIAN_ARCH} 1 listdemo_qemu_machine)
+list(GET listdemo_arch_${LISTDEMO_DEBIAN_ARCH} 0 listdemo_triplet)
+list(GET listdemo_arch_${LISTDEMO_DEBIAN_ARCH} 1 listdemo_qemu_machine)
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${listdemo_qemu_machine})

@@ -2,15 +2,17 @@
 # The hardening the release program is built for, read back from the program
 # itself, with the binary tools for its architecture:
 #
-#   release_hardening_test.sh PROGRAM COMPILE_COMMANDS_JSON LINK READELF OBJDUMP
+#   release_hardening_test.sh PROGRAM COMPILE_COMMANDS_JSON LINK READELF OBJDUMP LAYER...
 #
-# LINK is how the program was linked (program_linking.cmake): static-pie,
-# or static where the C library has no static-pie start-up; a plain static
-# program is loaded at a fixed address and resolves nothing at start-up,
-# so position independence and BIND_NOW do not apply to it.
+# LINK is how the program must be linked, as its architecture's entry in
+# cmake/architectures.cmake says: static-pie, or static where the C library
+# has no static-pie start-up; a plain static program is loaded at a fixed
+# address and resolves nothing at start-up, so position independence and
+# BIND_NOW do not apply to it. The LAYERs are the program's folders
+# (cmake/layers.cmake), whose sources must all be compiled hardened.
 set -euo pipefail
-if (($# != 5)); then
-  echo "usage: release_hardening_test.sh PROGRAM COMPILE_COMMANDS_JSON LINK READELF OBJDUMP" >&2
+if (($# < 6)); then
+  echo "usage: release_hardening_test.sh PROGRAM COMPILE_COMMANDS_JSON LINK READELF OBJDUMP LAYER..." >&2
   exit 2
 fi
 program=$1
@@ -18,6 +20,8 @@ compile_commands=$2
 link=$3
 readelf=$4
 objdump=$5
+shift 5
+layers=("$@")
 
 failures=0
 pass() { echo "ok:     $1"; }
@@ -52,7 +56,7 @@ case $link in
   static)
     check "ELF type EXEC" grep -Eq 'Type:[[:space:]]+EXEC' <<<"$header"
     ;;
-  *) fail "link kind '$link' is neither static-pie nor static" ;;
+  *) fail "link kind '$link' is neither static-pie nor static (the architecture's entry in cmake/architectures.cmake says which)" ;;
 esac
 # What the C library's start-up relocates (the GOT, the constructors'
 # tables) is made read-only before main.
@@ -87,21 +91,34 @@ check "the project's own code checks stack canaries (${protected//$'\n'/ })" \
 # no __*_chk call appears. What can be checked is that every one of the
 # program's own sources was compiled with it, and with the optimisation it
 # needs to act, and with the stack protector.
-own_commands=$(grep '"command":' "$compile_commands" |
-  grep -E -- '-c [^ ]*/(errors|textout|demo|frame)/[^/ ]*\.cc"' |
-  grep -v '_test\.cc"' || true)
-check "the program's own sources are in the compile commands" \
-  test -n "$own_commands"
-while IFS= read -r command; do
-  source=${command##*-c }
-  source=${source%\",}
-  source=${source%\"}
+#
+# The entries of the program's own sources are those whose file lies in a
+# layer's folder, unit tests left out. Read as JSON, so that a clone's path
+# with a space or a colon in it is still one field.
+own_entries=$(jq --compact-output '.[]
+  | select(.file | test("/[^/]+\\.cc$") and (endswith("_test.cc") | not))
+  | select((.file | split("/")[-2]) as $folder | any($ARGS.positional[]; . == $folder))' \
+  "$compile_commands" --args "${layers[@]}")
+declare -A compiled=()
+while IFS= read -r entry; do
+  [[ -n $entry ]] || continue
+  source=$(jq --raw-output .file <<<"$entry")
+  command=$(jq --raw-output .command <<<"$entry")
+  folder=${source%/*}
+  compiled[${folder##*/}]+=" ${source##*/}"
+  # The command split into its words as the shell would, so that a flag is
+  # only ever matched whole, never inside a quoted path.
+  words=$(xargs printf '%s\n' <<<"$command") || words=
   flags_ok=true
   for wanted in '-D_FORTIFY_SOURCE=[1-3]' '-O[1-3s]' '-fstack-protector-strong'; do
-    grep -Eq -- " ${wanted}( |$)" <<<"$command" || flags_ok=false
+    grep -Eqx -- "$wanted" <<<"$words" || flags_ok=false
   done
-  check "fortified, optimised, stack-protected: ${source##*/}" $flags_ok
-done <<<"$own_commands"
+  check "fortified, optimised, stack-protected: ${folder##*/}/${source##*/}" $flags_ok
+done <<<"$own_entries"
+for layer in "${layers[@]}"; do
+  check "the compile commands hold the sources of ${layer}/:${compiled[$layer]:- none}" \
+    test -n "${compiled[$layer]:-}"
+done
 
 if ((failures > 0)); then
   echo "${failures} hardening check(s) failed for ${program}"
