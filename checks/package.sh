@@ -14,7 +14,7 @@ cmake --install build/release --prefix "$PWD/$stage" >/dev/null
 staged=$(cd "$stage" && find . -type f | LC_ALL=C sort)
 wanted='./bin/list_demo
 ./share/doc/list-demo/LICENSE
-./share/doc/list-demo/README.md
+./share/doc/list-demo/README
 ./share/man/man1/list_demo.1.gz'
 if [[ $staged != "$wanted" ]]; then
   diff <(echo "$wanted") <(echo "$staged") >&2 || true

@@ -2,6 +2,34 @@
 # documents, nothing else (the libraries, tests and benchmarks stay in the
 # build tree).
 #
+# The README installed is written for the installed program, which is all
+# its reader has: one text for every platform (packaging/README.txt.in),
+# with what differs filled in here.
+if(WIN32)
+  set(readme_platform "64-bit Windows")
+  set(readme_program list_demo.exe)
+  set(readme_console "a console (Command Prompt or PowerShell)")
+  set(readme_bytes 268)
+  set(readme_line_end "CR LF")
+  set(readme_manual "")
+  set(readme_needs_no "it needs no DLL beside it\nand no installation")
+  set(readme_licence LICENSE.txt)
+else()
+  set(readme_platform Linux)
+  set(readme_program list_demo)
+  set(readme_console "a shell")
+  set(readme_bytes 264)
+  set(readme_line_end "a line feed")
+  set(readme_manual [=[
+
+
+Its manual page (man list_demo) names each report, when it appears and
+what standard output then holds, and what memory limits do before the
+program starts.]=])
+  set(readme_needs_no "it needs no library and no\nother package")
+  set(readme_licence "LICENSE (in the Debian\npackage, copyright)")
+endif()
+
 # On Windows everything lies flat beside list_demo.exe, as the zip gives
 # it; the texts there have CR LF line ends, which every Windows editor
 # shows.
@@ -35,7 +63,9 @@ endfunction()
 add_gzipped_copy(manual_page ${PROJECT_SOURCE_DIR}/man/list_demo.1 list_demo.1)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/list_demo.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
-install(FILES README.md DESTINATION ${listdemo_docdir} COMPONENT program)
+configure_file(packaging/README.txt.in packaging/README @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/README
+  DESTINATION ${listdemo_docdir} COMPONENT program)
 install(FILES LICENSE DESTINATION ${listdemo_docdir} COMPONENT licence)
 
 # What only the Debian package carries, asked for by name (the deb's

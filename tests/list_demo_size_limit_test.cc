@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "tests/support/child_process.h"
@@ -71,19 +72,49 @@ const named_limit* named(long limit) {
   return nullptr;
 }
 
+// Under LeakSanitizer (the sanitized build) every run ends with a search of
+// its heap, a quarter of a second each where cells were taken: most of the
+// sweep's time. A search finds only what was dropped on the way the run
+// went, and the sweep's runs go the same few ways: each of the 13 writes
+// can be the first refused, whole or in part, which the program cannot
+// tell apart. So the search is kept where a write is refused whole, one
+// run per place in the program that can meet a refusal, and in a complete
+// run; the other runs are told not to search.
+bool searches_for_leaks(long limit) {
+  std::size_t end = 0;
+  for (const std::string& write : demo_writes) {
+    if (static_cast<std::size_t>(limit) == end) return true;
+    end += write.size();
+  }
+  return static_cast<std::size_t>(limit) == end;
+}
+
+// The entry that turns LeakSanitizer's search off in a program, keeping the
+// rest of what the test process was given (its suppressions); elsewhere
+// the variable means nothing.
+std::string without_leak_search() {
+  const char* const inherited = std::getenv("LSAN_OPTIONS");
+  return std::string("LSAN_OPTIONS=") +
+         (inherited != nullptr ? std::string(inherited) + ":" : "") +
+         "detect_leaks=0";
+}
+
 TEST(ListDemoSizeLimitTest, EveryFileSizeLimitGivesAPrefixAndTheRightReport) {
   for (const write_signals_choice& disposition : both_write_signals) {
     for (long limit = 0; limit <= 270; ++limit) {
       const named_limit* const called_out = named(limit);
-      SCOPED_TRACE("file size limit " + std::to_string(limit) +
-                   (called_out != nullptr
-                        ? std::string(" (") + called_out->name + ")"
-                        : std::string()) +
-                   ", " + disposition.name);
+      const bool leak_search = searches_for_leaks(limit);
+      std::string row = "file size limit " + std::to_string(limit);
+      if (called_out != nullptr)
+        row += std::string(" (") + called_out->name + ")";
+      row += std::string(", ") + disposition.name;
+      if (leak_search) row += ", leak search";
+      SCOPED_TRACE(row);
       child_setup setup;
       setup.out = output_kind::file;
       setup.file_size_limit = limit;
       setup.signals = disposition.value;
+      if (!leak_search) setup.environment = {without_leak_search()};
       const child_result result = run_program(setup, program);
       const expected_run expected =
           expected_under_limit(static_cast<std::size_t>(limit));

@@ -76,7 +76,9 @@ struct child_setup {
   // ends with result.signal SIGALRM instead of holding the test up. 0 for no
   // limit. POSIX only; exec keeps the alarm, so a program is held to it too.
   unsigned time_limit_seconds = 0;
-  // Extra "NAME=value" entries for a program's environment.
+  // "NAME=value" entries for a program's environment, beside what the test
+  // process has. On POSIX an entry takes the place of an inherited variable
+  // of the same name.
   std::vector<std::string> environment;
 };
 

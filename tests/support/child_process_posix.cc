@@ -10,11 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 #include "tests/support/captured_file.h"
 
@@ -223,6 +225,18 @@ child_result run(const child_setup& setup,
   return result;
 }
 
+// Whether `entry` ("NAME=value") sets a variable that one of `entries`
+// sets too: a program given both would read only one of them, and which
+// one depends on the reader.
+bool named_in(const std::vector<std::string>& entries, const char* entry) {
+  const std::string_view name =
+      std::string_view(entry).substr(0, std::strcspn(entry, "="));
+  return std::ranges::any_of(entries, [name](const std::string& other) {
+    return other.size() > name.size() && other[name.size()] == '=' &&
+           other.compare(0, name.size(), name) == 0;
+  });
+}
+
 }  // namespace
 
 child_result run_in_child(const child_setup& setup,
@@ -283,7 +297,9 @@ child_result run_program(const child_setup& setup, const std::string& path,
   argv.push_back(nullptr);
   std::vector<std::string> env_text = setup.environment;
   std::vector<char*> envp;
-  for (char** at = ::environ; *at != nullptr; ++at) envp.push_back(*at);
+  for (char** at = ::environ; *at != nullptr; ++at) {
+    if (!named_in(env_text, *at)) envp.push_back(*at);
+  }
   // cppcheck-suppress constVariableReference
   for (std::string& text : env_text) envp.push_back(text.data());
   envp.push_back(nullptr);
