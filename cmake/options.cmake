@@ -18,6 +18,7 @@ option(LISTDEMO_SANITIZE
 
 # fuzzing.cmake and tests/fuzz/: the libFuzzer targets.
 option(LISTDEMO_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+set(LISTDEMO_FUZZ_SECONDS 30 CACHE STRING "How long the fuzz run (a test) takes")
 
 # coverage.cmake: gcov counters over every target, read back by gcovr.
 option(LISTDEMO_COVERAGE "Instrument every target for gcov (gcc --coverage)" OFF)
