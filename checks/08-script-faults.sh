@@ -90,7 +90,7 @@ else
     scripts/install-packages "$scratch/missing.txt"
 fi
 mkdir "$scratch/not-debian"
-for tool in bash sed tr; do ln -s "$(command -v "$tool")" "$scratch/not-debian/"; done
+for tool in bash realpath dirname sed tr; do ln -s "$(command -v "$tool")" "$scratch/not-debian/"; done
 expect "install-packages off Debian names what is needed and goes on" 0 \
   'this is not Debian' env PATH="$scratch/not-debian" bash scripts/install-packages "$scratch/missing.txt"
 

@@ -60,11 +60,27 @@ make_scratch() {
 remove_scratch() { rm -rf "$scratch"; }
 
 # prepare_clone LIST...: what a command does before it builds: installs the
-# Debian packages of the lists in scripts/packages/ (by name, without .txt)
-# that are missing, and builds afresh the trees of a clone that has moved.
+# Debian packages of the lists in scripts/packages/ (by name, without .txt;
+# a LIST with a slash is a file's path from the root) that are missing, and
+# builds afresh the trees of a clone that has moved.
 prepare_clone() {
   local lists=() list
-  for list in "$@"; do lists+=("$listdemo_root/scripts/packages/$list.txt"); done
+  for list in "$@"; do
+    [[ $list == */* ]] || list=scripts/packages/$list.txt
+    lists+=("$listdemo_root/$list")
+  done
   "$listdemo_root/scripts/install-packages" "${lists[@]}"
   "$listdemo_root/scripts/forget-moved-builds"
+}
+
+# use_wine_prefix PREFIX: Wine runs in PREFIX; its server, which outlives
+# the last program by a few seconds, is stopped when the script ends,
+# however it ends, rather than left running.
+use_wine_prefix() {
+  export WINEPREFIX=$1
+  on_exit stop_wine
+}
+stop_wine() {
+  wineserver --kill 2>/dev/null || true  # not running: nothing to stop
+  wineserver --wait
 }
