@@ -5,8 +5,7 @@
 # Alone: checks/35-windows.sh
 # The build also makes the Wine prefix (build/windows/wine) on its first run.
 source "$(dirname "$0")/../scripts/check-start"
-# Wine's server outlives the last test by a few seconds: stop it, however
-# the tests end, rather than leave it running.
-export WINEPREFIX="$PWD/build/windows/wine"
-trap 'wineserver --kill 2>/dev/null || true; wineserver --wait' EXIT
+# shellcheck source=../scripts/lib/common.sh
+source scripts/lib/common.sh
+use_wine_prefix "$PWD/build/windows/wine"
 cmake --workflow --preset windows

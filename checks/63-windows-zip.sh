@@ -6,6 +6,8 @@
 # What it should hold: list_demo.exe, LICENSE.txt and README.txt, the two
 # texts with CR LF line ends. The program is run under Wine.
 source "$(dirname "$0")/../scripts/check-start"
+# shellcheck source=../scripts/lib/common.sh
+source scripts/lib/common.sh
 cmake --preset windows >/dev/null
 cmake --build --preset windows
 cpack --preset windows-zip
@@ -36,8 +38,7 @@ for text in README.txt LICENSE.txt; do
   fi
 done
 
-export WINEPREFIX="$PWD/build/windows/wine"
-trap 'wineserver --kill 2>/dev/null || true; wineserver --wait' EXIT
+use_wine_prefix "$PWD/build/windows/wine"
 under_wine=$PWD/scripts/under-wine
 "$under_wine" "$WINEPREFIX" build/windows/list_demo.exe >"$unpacked/expected"
 # Started by name from the folder it was unpacked to, as a Windows user would.
