@@ -65,12 +65,24 @@ remove_scratch() { rm -rf "$scratch"; }
 # builds afresh the trees of a clone that has moved.
 prepare_clone() {
   local lists=() list
+  clone_path_buildable
   for list in "$@"; do
     [[ $list == */* ]] || list=scripts/packages/$list.txt
     lists+=("$listdemo_root/$list")
   done
   "$listdemo_root/scripts/install-packages" "${lists[@]}"
   "$listdemo_root/scripts/forget-moved-builds"
+}
+
+# clone_path_buildable: CMake's makefiles (3.25 and 3.31) write a colon of
+# the clone's path into their rules unescaped, where make reads it as the
+# rule's own: nothing builds. Said before anything is installed, rather
+# than left to make's "target pattern contains no '%'".
+clone_path_buildable() {
+  if [[ $listdemo_root == *:* ]]; then
+    echo "${0##*/}: the clone's path $listdemo_root has a colon, which CMake's makefiles cannot carry: clone it where the path has none" >&2
+    exit 1
+  fi
 }
 
 # use_wine_prefix PREFIX: Wine runs in PREFIX; its server, which outlives
