@@ -80,7 +80,7 @@ prepare_clone() {
 # than left to make's "target pattern contains no '%'".
 clone_path_buildable() {
   if [[ $listdemo_root == *:* ]]; then
-    echo "${0##*/}: the clone's path $listdemo_root has a colon, which CMake's makefiles cannot carry: clone it where the path has none" >&2
+    echo "$0: the clone's path $listdemo_root has a colon, which CMake's makefiles cannot carry: clone it where the path has none" >&2
     exit 1
   fi
 }
