@@ -4,3 +4,6 @@
 # Alone: checks/20-sanitize.sh
 source "$(dirname "$0")/../scripts/check-start"
 cmake --workflow --preset sanitize
+# A line of its own last: CMake passes over a standard output it cannot
+# write, and the check would pass unseen.
+echo "sanitize: every test passed under AddressSanitizer, LeakSanitizer and UBSan"

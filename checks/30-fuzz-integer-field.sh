@@ -12,8 +12,10 @@ cmake --build --preset fuzz
 
 work=build/fuzz/corpus
 mkdir -p "$work"
+seconds=${FUZZ_SECONDS:-30}
 ASAN_OPTIONS=exitcode=86 UBSAN_OPTIONS=exitcode=86:print_stacktrace=1 \
   build/fuzz/tests/fuzz/integer_field_fuzzer \
-  -max_total_time="${FUZZ_SECONDS:-30}" -max_len=6 -timeout=10 \
+  -max_total_time="$seconds" -max_len=6 -timeout=10 \
   -print_final_stats=1 -artifact_prefix=build/fuzz/ \
   "$work" tests/fuzz/integer_field_corpus
+echo "fuzz: no field in $seconds seconds differs from the oracle's"
