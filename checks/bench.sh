@@ -10,8 +10,16 @@ cmake --build --preset bench
 bench/check_writes build/bench
 
 # One pass over every field case, as a smoke run; the benchmark refuses to
-# start if a rival builds a different field.
-if ! smoke=$(build/bench/bench/integer_field_benchmark --benchmark_min_time=0.0001 2>&1); then
+# start if a rival builds a different field. A run of no case proves
+# nothing, so the cases run are counted.
+if ! smoke=$(build/bench/bench/integer_field_benchmark --benchmark_min_time=0.0001 \
+  --benchmark_format=json 2>&1); then
+  echo "$smoke" >&2
+  exit 1
+fi
+cases=$(grep -c '"run_name":' <<<"$smoke" || (($? == 1)))
+if ((cases == 0)); then
+  echo "the field benchmark ran no case:" >&2
   echo "$smoke" >&2
   exit 1
 fi
@@ -20,6 +28,11 @@ fi
 # no static constructor but the C++ runtime's exception reserve, which the
 # report of a refused heap request relies on.
 symbols=$(nm build/bench/list_demo)
+# nm passes on a program without a symbol table, and finds nothing in it.
+if ! grep -q ' T main$' <<<"$symbols"; then
+  echo "nm read no main in build/bench/list_demo: its start-up cannot be told" >&2
+  exit 1
+fi
 if grep -q 'ios_base' <<<"$symbols"; then
   echo "list_demo links iostreams" >&2
   exit 1
@@ -29,4 +42,4 @@ if [[ -n $constructors ]]; then
   echo "list_demo has static constructors: $constructors" >&2
   exit 1
 fi
-echo "bench targets built; writes, fields and start-up as expected"
+echo "bench targets built; writes, $cases field cases and start-up as expected"

@@ -5,16 +5,21 @@ cd "$listdemo_root"
 # Only the compile commands are needed, from the analysis preset's clang
 # configuration, so that clang-tidy reads exactly the flags clang would.
 cmake --preset analysis >/dev/null
-echo "clang-tidy: every source, which takes minutes; the findings are shown at the end"
+# A database without a source would leave clang-tidy nothing to find.
+sources=$(grep -c '"file":' build/analysis/compile_commands.json || (($? == 1)))
+if ((sources == 0)); then
+  echo "clang-tidy: build/analysis/compile_commands.json names no source, so none was checked" >&2
+  exit 1
+fi
+echo "clang-tidy: $sources sources, which takes minutes; the findings are shown at the end"
+log=build/analysis/clang-tidy.log
 status=0
-run-clang-tidy -quiet -p build/analysis \
-  >build/analysis/clang-tidy.log 2>&1 || status=$?
+run_logged "$log" run-clang-tidy -quiet -p build/analysis || status=$?
 # The counts of warnings clang-tidy was told to leave alone (third-party
 # headers, unlisted checks) say nothing; everything else is shown.
-sed 's/\x1b\[[0-9;]*m//g' build/analysis/clang-tidy.log |
-  grep -v ' warnings\? generated\.$' || true
+sed -e 's/\x1b\[[0-9;]*m//g' -e '/ warnings\? generated\.$/d' "$log"
 if ((status != 0)); then
   echo "clang-tidy: findings above"
   exit "$status"
 fi
-echo "clang-tidy: clean"
+echo "clang-tidy: $sources sources clean"

@@ -20,9 +20,17 @@ cmake --workflow --preset coverage
 report=build/coverage/report
 rm -rf "$report"
 mkdir -p "$report"
-gcovr --root . --txt "${filters[@]}" --exclude '.*_test\.cc' \
+gcovr --root . --txt "$report/lines.txt" "${filters[@]}" --exclude '.*_test\.cc' \
   --json "$report/coverage.json" --html-details "$report/index.html" \
   build/coverage
+cat "$report/lines.txt"
+# Not every gcovr fails a report of no line, which misses none: the lines
+# counted must be some.
+lines=$(sed -n 's/^TOTAL  *\([0-9][0-9]*\) .*/\1/p' "$report/lines.txt")
+if [[ ! $lines =~ ^[0-9]+$ ]] || ((lines == 0)); then
+  echo "coverage: gcovr counted no line of the program (TOTAL: ${lines:-not found}), so none was measured" >&2
+  exit 1
+fi
 # gcovr 7 asks for the branch table by --txt-metric; gcovr 5 knows only
 # --branches, which 7 still takes but warns of.
 help=$(gcovr --help)

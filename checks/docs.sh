@@ -22,11 +22,10 @@ cd "$listdemo_root"
 failures=0
 differs() {  # differs WHAT QUOTED WRITTEN
   echo "docs: $1: quoted (<) other than written (>)" >&2
-  diff <(echo "$2") <(echo "$3") >&2 || true
+  diff <(echo "$2") <(echo "$3") >&2 || (($? == 1))
   failures=$((failures + 1))
 }
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+make_scratch
 
 # The run command: its own line, then the four lines.
 four_lines=$(scripts/readme-block text 1)
@@ -35,7 +34,15 @@ building=$(grep -o '`Building [^`]*`' README.md | head -n 1 | tr -d '`')
 run_output=$(scripts/run)
 [[ $run_output == "$building"$'\n'"$four_lines" ]] ||
   differs "what scripts/run prints" "$building"$'\n'"$four_lines" "$run_output"
-export PATH=$PWD/build/program:$PATH
+# The program is linked into a folder of its own, first on PATH: a folder
+# whose name holds a colon cannot stand in PATH, and the clone's may.
+if [[ $scratch == *:* ]]; then
+  echo "docs: the scratch folder $scratch has a colon, which PATH cannot hold: set TMPDIR to a folder without one" >&2
+  exit 1
+fi
+mkdir "$scratch/bin"
+ln -s "$PWD/build/program/list_demo" "$scratch/bin/list_demo"
+export PATH=$scratch/bin:$PATH
 
 # The manual's list of the four lines: each quote begins its line.
 line=0
@@ -74,12 +81,20 @@ for ((n = 1; ; n++)); do
   run_session "README console block $n" "$scratch/session"
   sessions=$((sessions + 1))
 done
+# A doc whose sessions are not found would pass having been held to nothing.
+no_session() {  # no_session DOC HOW
+  echo "docs: no example session found in $1 ($2): nothing of it would be held against the program" >&2
+  exit 1
+}
+((sessions > 0)) || no_session README.md '```console blocks'
 # The manual's displays, with the roff escapes they use undone.
 awk -v dir="$scratch" '
   /^\.Bd -literal/ { n++; inside = 1; next }
   /^\.Ed/ { inside = 0 }
   inside { print > (dir "/display" n) }' man/list_demo.1
-for display in "$scratch"/display*; do
+displays=("$scratch"/display*)
+[[ -f ${displays[0]} ]] || no_session man/list_demo.1 '.Bd -literal displays'
+for display in "${displays[@]}"; do
   sed -i 's/\\e/\\/g; s/\\(aq/'"'"'/g; s/\\-/-/g; s/\\&//g' "$display"
   run_session "man/list_demo.1 display ${display##*display}" "$display"
   sessions=$((sessions + 1))

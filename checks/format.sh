@@ -5,5 +5,14 @@
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
 no_arguments checks/format.sh "$@"
 cd "$listdemo_root"
-git ls-files -z '*.cc' '*.h' | xargs -0 clang-format --dry-run -Werror
-echo "formatting: clean ($(clang-format --version | grep -o 'version [0-9.]*'))"
+mapfile -d '' files < <(git ls-files -z -- '*.cc' '*.h')
+wait "$!"  # git's own status: outside a repository it fails
+# A tree where git tracks nothing (unpacked from an archive) has nothing to
+# check, which is not clean.
+if ((${#files[@]} == 0)); then
+  echo "formatting: git tracks no C++ file here, so none was checked" >&2
+  exit 1
+fi
+version=$(clang-format --version | grep -o 'version [0-9.]*')
+clang-format --dry-run -Werror -- "${files[@]}"
+echo "formatting: ${#files[@]} files clean ($version)"

@@ -6,3 +6,6 @@ source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
 no_arguments checks/fuzz-integer-field.sh "$@"
 cd "$listdemo_root"
 cmake --workflow --preset fuzz
+# A line of its own last: CMake passes over a standard output it cannot
+# write, and the check would pass unseen.
+echo "fuzz: no field differs from the oracle's"

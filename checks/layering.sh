@@ -15,10 +15,15 @@ for layer in "$@"; do rank[$layer]=$((${#rank[@]} + 1)); done
 top=$((${#rank[@]} + 1))
 rank[tests]=$top rank[bench]=$top
 
-upward=0
-while IFS= read -r -d '' file; do
+mapfile -d '' files < <(find "${!rank[@]}" -type f \( -name '*.cc' -o -name '*.h' \) -print0)
+wait "$!"  # find's own status: a folder that is not there fails
+upward=0 includes=0
+for file in "${files[@]}"; do
   from=${rank[${file%%/*}]}
+  found=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+  [[ -n $found ]] || continue
   while IFS= read -r included; do
+    includes=$((includes + 1))
     folder=${included%%/*}
     to=${rank[$folder]:-}
     if [[ -z $to ]]; then
@@ -32,12 +37,17 @@ while IFS= read -r -d '' file; do
       echo "$file includes $included, a layer above it" >&2
       upward=1
     fi
-  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-done < <(find "${!rank[@]}" -type f \( -name '*.cc' -o -name '*.h' \) -print0)
+  done <<<"$found"
+done
 
 if ((upward)); then
   echo "layering: includes above that point up" >&2
   exit 1
 fi
+# No file, or no include read from them, is nothing checked, not a pass.
+if ((includes == 0)); then
+  echo "layering: no include found in ${#files[@]} C++ files of ${!rank[*]}, so none was checked" >&2
+  exit 1
+fi
 order=$*
-echo "layering: every include points down or across (${order// / < })"
+echo "layering: $includes includes in ${#files[@]} files point down or across (${order// / < })"

@@ -31,7 +31,7 @@ list_demo $(sed -n 's/^\.Dd //p' "$page")"
 heads_and_foots() {  # heads_and_foots FORMATTER LAID_OUT
   if [[ $(ends "$2") != "$wanted" ]]; then
     echo "manual page: $1 heads and foots it other than wanted (<):" >&2
-    diff <(echo "$wanted") <(ends "$2") >&2 || true
+    diff <(echo "$wanted") <(ends "$2") >&2 || (($? == 1))
     exit 1
   fi
 }

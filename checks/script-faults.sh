@@ -4,12 +4,12 @@
 # build, a build log without the count of tests passed, an apt-get log
 # that cannot be made, a clone moved with its build tree. The
 # architectures check is run with a CMake, CTest and CPack that pass
-# without a word, so it needs its packages but builds nothing.
+# without a word, in a copy whose install step installs nothing: it needs
+# no package and builds nothing.
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
 no_arguments checks/script-faults.sh "$@"
 cd "$listdemo_root"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+make_scratch
 
 # A copy of the work tree as git sees it, build trees left out.
 copy() {  # copy FOLDER
@@ -61,8 +61,11 @@ expect "package-round-trip needs its files" 2 "$usage" scripts/package-round-tri
 expect "build-shipped takes no argument" 2 "$usage" scripts/build-shipped now
 expect "forget-moved-builds takes no argument" 2 "$usage" scripts/forget-moved-builds all
 expect "bench/run takes one part" 2 "$usage" bench/run programs fields
+expect "bench/run, rounds that are not a number" 2 "$usage" env BENCH_ROUNDS=x bench/run
+expect "bench/run, no round" 2 "$usage" env BENCH_ROUNDS=0 bench/run
+expect "bench/run, no run a round" 2 "$usage" env BENCH_RUNS=0 bench/run
 expect "bench/check_writes needs a build folder" 2 "$usage" bench/check_writes
-expect "the hardening test needs its five arguments" 2 "$usage" bash tests/release_hardening_test.sh
+expect "the hardening test needs its arguments" 2 "$usage" bash tests/release_hardening_test.sh
 
 # The run command: a log it cannot write, beside a program built before.
 copy "$scratch/run"
@@ -73,6 +76,42 @@ in=$scratch/run expect "scripts/run, a build log it cannot write" 1 \
   'build/program\.log: Is a directory' scripts/run
 if grep -q 'earlier build' <<<"$output"; then
   echo "FAILED: scripts/run ran the program of an earlier build" >&2
+  failures=$((failures + 1))
+fi
+
+# bench/check_writes on a build folder without the bench programs: the one
+# missing is named, not taken for a program that writes other bytes.
+expect "bench/check_writes, a folder without the bench programs" 1 \
+  'no program .*/build/program/bench/raw_write_floor' bench/check_writes "$scratch/run/build/program"
+
+# A script started through a symbolic link, from another folder, works on
+# the clone the link points into: a tree configured elsewhere is removed.
+mkdir -p "$scratch/run/build/elsewhere" "$scratch/links"
+printf 'CMAKE_CACHEFILE_DIR:INTERNAL=/no/such/clone/build/elsewhere\n' \
+  >"$scratch/run/build/elsewhere/CMakeCache.txt"
+ln -s "$scratch/run/scripts/forget-moved-builds" "$scratch/links/forget"
+in=$scratch/links expect "forget-moved-builds started through a symlink" 0 \
+  'build/elsewhere was configured in /no/such/clone/build/elsewhere, not here' "$scratch/links/forget"
+if [[ -e $scratch/run/build/elsewhere ]]; then
+  echo "FAILED: forget-moved-builds through a symlink left the tree configured elsewhere" >&2
+  failures=$((failures + 1))
+fi
+
+# The format check in a tree where git tracks no file (unpacked from an
+# archive into a fresh repository): no file checked is not clean.
+copy "$scratch/untracked"
+git -C "$scratch/untracked" init -q
+in=$scratch/untracked expect "the format check, a tree where git tracks no file" 1 \
+  'git tracks no C\+\+ file' checks/05-format.sh
+
+# The clang-tidy check with a log it cannot write: named, not taken for
+# findings of a clang-tidy that never ran.
+copy "$scratch/tidy"
+mkdir -p "$scratch/tidy/build/analysis/clang-tidy.log"
+in=$scratch/tidy expect "the clang-tidy check, a log it cannot write" 1 \
+  'cannot write the log build/analysis/clang-tidy\.log' checks/40-clang-tidy.sh
+if grep -q 'findings above' <<<"$output"; then
+  echo "FAILED: the clang-tidy check took a log it cannot write for findings" >&2
   failures=$((failures + 1))
 fi
 
@@ -87,7 +126,7 @@ else
     scripts/install-packages "$scratch/missing.txt"
 fi
 mkdir "$scratch/not-debian"
-for tool in bash sed tr; do ln -s "$(command -v "$tool")" "$scratch/not-debian/"; done
+for tool in bash realpath dirname sed tr; do ln -s "$(command -v "$tool")" "$scratch/not-debian/"; done
 expect "install-packages off Debian names what is needed and goes on" 0 \
   'this is not Debian' env PATH="$scratch/not-debian" bash scripts/install-packages "$scratch/missing.txt"
 
@@ -95,13 +134,14 @@ expect "install-packages off Debian names what is needed and goes on" 0 \
 # from tools that pass without a word but the link; and a log it cannot
 # write, beside a package made before.
 copy "$scratch/cross"
+printf '#!/bin/sh\n' >"$scratch/cross/scripts/install-packages"
 mkdir "$scratch/quiet-tools"
 printf '#!/bin/sh\necho "-- list_demo is linked: static-pie"\n' >"$scratch/quiet-tools/cmake"
 printf '#!/bin/sh\n' >"$scratch/quiet-tools/ctest"
 printf '#!/bin/sh\n' >"$scratch/quiet-tools/cpack"
 chmod +x "$scratch/quiet-tools"/*
 in=$scratch/cross expect "architectures, a log without the count of tests passed" 1 \
-  'arm64 +FAILED: build/linux-arm64\.log does not say how many tests passed' \
+  'arm64 FAILED: build/linux-arm64\.log does not say its tests' \
   env PATH="$scratch/quiet-tools:$PATH" checks/architectures.sh arm64
 rm -f "$scratch/cross/build/linux-arm64.log"
 mkdir -p "$scratch/cross/build/linux-arm64.log" "$scratch/cross/build/linux-arm64/packages"

@@ -34,8 +34,7 @@ for text in README.txt LICENSE.txt; do
   fi
 done
 
-export WINEPREFIX="$PWD/build/windows/wine"
-trap 'wineserver --kill 2>/dev/null || true; wineserver --wait' EXIT
+use_wine_prefix "$PWD/build/windows/wine"
 under_wine=$PWD/scripts/under-wine
 "$under_wine" "$WINEPREFIX" build/windows/list_demo.exe >"$unpacked/expected"
 # Started by name from the folder it was unpacked to, as a Windows user would.

@@ -3,8 +3,8 @@
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
 no_arguments checks/windows.sh "$@"
 cd "$listdemo_root"
-# Wine's server outlives the last test by a few seconds: stop it, however
-# the tests end, rather than leave it running.
-export WINEPREFIX="$PWD/build/windows/wine"
-trap 'wineserver --kill 2>/dev/null || true; wineserver --wait' EXIT
+use_wine_prefix "$PWD/build/windows/wine"
 cmake --workflow --preset windows
+# A line of its own last: CMake passes over a standard output it cannot
+# write, and the check would pass unseen.
+echo "windows: every test passed under Wine"

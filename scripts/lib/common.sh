@@ -60,11 +60,16 @@ make_scratch() {
 remove_scratch() { rm -rf "$scratch"; }
 
 # prepare_clone LIST...: what a command does before it builds: installs the
-# Debian packages of the lists in scripts/packages/ (by name, without .txt)
-# that are missing, and builds afresh the trees of a clone that has moved.
+# Debian packages of the lists in scripts/packages/ (by name, without .txt;
+# a LIST with a slash is a file's path from the root) that are missing, and
+# builds afresh the trees of a clone that has moved.
 prepare_clone() {
   local lists=() list
-  for list in "$@"; do lists+=("$listdemo_root/scripts/packages/$list.txt"); done
+  clone_path_buildable
+  for list in "$@"; do
+    [[ $list == */* ]] || list=scripts/packages/$list.txt
+    lists+=("$listdemo_root/$list")
+  done
   "$listdemo_root/scripts/install-packages" "${lists[@]}"
   "$listdemo_root/scripts/forget-moved-builds"
 }
@@ -86,4 +91,27 @@ lintian_clean() {
     echo "lintian: errors or warnings above, in $package" >&2
     return 1
   fi
+}
+
+# clone_path_buildable: CMake's makefiles (3.25 and 3.31) write a colon of
+# the clone's path into their rules unescaped, where make reads it as the
+# rule's own: nothing builds. Said before anything is installed, rather
+# than left to make's "target pattern contains no '%'".
+clone_path_buildable() {
+  if [[ $listdemo_root == *:* ]]; then
+    echo "$0: the clone's path $listdemo_root has a colon, which CMake's makefiles cannot carry: clone it where the path has none" >&2
+    exit 1
+  fi
+}
+
+# use_wine_prefix PREFIX: Wine runs in PREFIX; its server, which outlives
+# the last program by a few seconds, is stopped when the script ends,
+# however it ends, rather than left running.
+use_wine_prefix() {
+  export WINEPREFIX=$1
+  on_exit stop_wine
+}
+stop_wine() {
+  wineserver --kill 2>/dev/null || true  # not running: nothing to stop
+  wineserver --wait
 }
