@@ -43,7 +43,7 @@ echo "lintian: no error, no warning that the package does not explain"
 expected=build/release/packages/expected-output
 build/release/list_demo >"$expected"
 scripts/fresh-debian trixie \
-  --bind "$PWD/build/release/packages:/mnt/packages" \
-  --bind "$PWD/scripts:/mnt/scripts" \
+  --bind "$PWD/build/release/packages" /mnt/packages \
+  --bind "$PWD/scripts" /mnt/scripts \
   -- bash /mnt/scripts/package-round-trip \
   "/mnt/packages/$(basename "$package")" /mnt/packages/expected-output

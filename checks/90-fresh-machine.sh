@@ -138,8 +138,8 @@ try_release() {  # try_release RELEASE NAME COMMAND [NAME COMMAND]...
   git -C "$clone" checkout -q --detach "$commit"
   echo "$release: making the system (its messages go to $out/system.log)"
   # shellcheck disable=SC2016 # the program text is for the system's bash to expand
-  scripts/fresh-debian "$release" --bind "$clone:/root/list_demo" \
-    --bind "$out:/root/logs" -- bash -c '
+  scripts/fresh-debian "$release" --bind "$clone" /root/list_demo \
+    --bind "$out" /root/logs -- bash -c '
       cd /root/list_demo || exit 1
       for ((step = 1; $# > 0; step++)); do
         echo "start $step"
