@@ -78,12 +78,11 @@ awk '/^ +(list_demo from PATH|man -w list_demo): / { sub(/^ +/, ""); print }
   failing' "$log"
 # piuparts passes without a word when a hook is not run, or adequate is
 # not installed.
-for ran in 'list_demo from PATH: ' 'Running adequate version '; do
-  if ((status == 0)) && ! grep -q "$ran" "$log"; then
-    echo "piuparts: passed, but its log lacks \"$ran\"" >&2
-    status=1
-  fi
-done
+if ((status == 0)) && ! { grep -q '^ *list_demo from PATH: ' "$log" &&
+  grep -q ' INFO: Running adequate version ' "$log"; }; then
+  echo "piuparts: passed, but its log shows the hook or adequate never ran" >&2
+  status=1
+fi
 if ((status != 0)); then
   echo "piuparts: FAILED (exit status $status; the errors above, all of it in $log)" >&2
   exit 1
