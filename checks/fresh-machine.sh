@@ -107,8 +107,8 @@ start=$SECONDS
 echo "$release: making the system (its messages go to $out/system.log)"
 status=0
 # shellcheck disable=SC2016 # the program text is for the system's bash to expand
-scripts/fresh-debian "$release" --bind "$clone:/root/list_demo" \
-  --bind "$out:/root/logs" -- bash -c '
+scripts/fresh-debian "$release" --bind "$clone" /root/list_demo \
+  --bind "$out" /root/logs -- bash -c '
     cd /root/list_demo || exit 1
     installed() {
       dpkg-query -W -f="\${db:Status-Abbrev} \${Installed-Size}\n" |

@@ -27,21 +27,54 @@ cpack --preset deb
 package=$(scripts/shipped-files deb)
 dpkg-deb --info "$package"
 dpkg-deb --contents "$package"
-# Overridden tags are shown with their reasons, but counted apart: lintian's
-# own --fail-on would count them as well when they are shown.
-lintian --fail-on none --show-overrides "$package" >build/release/packages/lintian.log 2>&1
-grep -v '^running with root privileges' build/release/packages/lintian.log || true
-if grep -q '^[EW]:' build/release/packages/lintian.log; then
-  echo "lintian: errors or warnings above" >&2
-  exit 1
-fi
+lintian_clean "$package" build/release/packages/lintian.log
 echo "lintian: no error, no warning that the package does not explain"
 
-# The tested build's own output is what the installed program must write.
-expected=build/release/packages/expected-output
-build/release/list_demo >"$expected"
-scripts/fresh-debian trixie \
-  --bind "$PWD/build/release/packages:/mnt/packages" \
-  --bind "$PWD/scripts:/mnt/scripts" \
-  -- bash /mnt/scripts/package-round-trip \
-  "/mnt/packages/$(basename "$package")" /mnt/packages/expected-output
+# piuparts installs the package on a bare Debian 13, the base that
+# scripts/fresh-debian keeps, runs checks/piuparts/ once it is installed,
+# removes and purges it, and fails on what it finds: a maintainer script
+# or a command that fails, a broken symbolic link, an installed file that
+# differs from the package's (debsums), what adequate finds wrong, a
+# process left running, any file left, changed or removed after the purge,
+# in /tmp too. man-db is there before and after, so that the manual is
+# found and the package meets man-db's trigger. The tested build's own
+# output is what the installed program must write: it is shown inside
+# from a folder of its own, as piuparts takes any file held open there for
+# a process left running.
+shown=$PWD/build/release/piuparts
+rm -rf "$shown"
+mkdir -p "$shown"
+build/release/list_demo >"$shown/expected-output"
+base=$(scripts/fresh-debian --base trixie)
+log=build/release/packages/piuparts.log
+echo "piuparts: install, run and purge on Debian 13 (its log: $log)"
+# Opened first, on a line of its own: CONTRIBUTING.md, "The scripts".
+exec {log_fd}>"$log"
+status=0
+# piuparts's own mounts vanish with the namespace if it is stopped.
+# Its chroot lies in /var/tmp: Debian 13 mounts /tmp nodev and nosuid,
+# where piuparts cannot work.
+LISTDEMO_EXPECTED_OUTPUT=$shown/expected-output unshare --mount --propagation private \
+  piuparts --basetgz "$base" --distribution trixie --keep-sources-list \
+  --tmpdir /var/tmp --bindmount "$shown" \
+  --scriptsdir checks/piuparts --fake-essential-packages man-db \
+  --no-upgrade-test --pedantic-purge-test --fail-on-broken-symlinks \
+  --fail-if-inadequate "$PWD/$package" >&"$log_fd" 2>&1 || status=$?
+exec {log_fd}>&-
+# What the hook said, each test piuparts passed, and each failure with the
+# lines that explain it.
+awk '/^ +(list_demo from PATH|man -w list_demo): / { sub(/^ +/, ""); print }
+  / INFO: PASS: / { sub(/^[^ ]+ INFO: /, "piuparts: "); print }
+  /^[0-9]+m[0-9.]+s / { failing = / ERROR: / }
+  failing' "$log"
+# piuparts passes without a word when a hook is not run, or adequate is
+# not installed.
+if ((status == 0)) && ! { grep -q '^ *list_demo from PATH: ' "$log" &&
+  grep -q ' INFO: Running adequate version ' "$log"; }; then
+  echo "piuparts: passed, but its log shows the hook or adequate never ran" >&2
+  status=1
+fi
+if ((status != 0)); then
+  echo "piuparts: FAILED (exit status $status; the errors above, all of it in $log)" >&2
+  exit 1
+fi

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The release program, the Debian package, the Windows program and the
-# zip, built without the tests from clones of the commit in two folders,
-# one after the other, under different umasks, locales, time zones and job
-# counts. Where they differ, diffoscope says where.
+# zip, built without the tests by scripts/build-shipped from a clone of
+# the commit, twice, by Debian's reprotest; the second build varies what
+# reprotest can vary on this machine. Where they differ, diffoscope says
+# where.
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
 no_arguments checks/reproducible.sh "$@"
 cd "$listdemo_root"
@@ -10,48 +11,58 @@ commit=$(git rev-parse HEAD)
 work=$PWD/build/reproducible
 rm -rf "$work"
 mkdir -p "$work"
-# The project takes the time to stamp from the commit itself.
-unset SOURCE_DATE_EPOCH
+git -c init.defaultBranch=main clone -q --no-checkout "$PWD" "$work/source"
+git -C "$work/source" checkout -q --detach "$commit"
+# The project takes the time to stamp from the commit itself, and the job
+# count from the cores reprotest leaves each build (1, then 2).
+unset SOURCE_DATE_EPOCH CMAKE_BUILD_PARALLEL_LEVEL
 
-# A second locale, whose collation differs from C's (case and accents
-# aside, "README" sorts between "bin" and "share"), made from the locales
-# package's sources into the build tree.
+# The second build's locale, whose collation differs from C's (Estonian
+# sorts z between s and t), made from the locales package's sources into
+# the build tree: reprotest only names it.
+locale=et_EE.UTF-8
 mkdir -p "$work/locales"
-localedef -c -i fr_FR -f UTF-8 "$work/locales/fr_FR.UTF-8"
+localedef -c -i et_EE -f UTF-8 "$work/locales/$locale"
+export LOCPATH=$work/locales
 
 mapfile -t shipped < <(scripts/shipped-files | cut -d' ' -f2)
-
-# build FOLDER UMASK LOCALE TIME_ZONE JOBS
-build() {
-  local tree=$work/$1
-  echo "build in $tree: umask $2, LC_ALL=$3, TZ=$4, $5 jobs, at $(date -u +%T)"
-  git -c init.defaultBranch=main clone -q --no-checkout "$PWD" "$tree"
-  git -C "$tree" checkout -q --detach "$commit"
-  # Opened first, on a line of its own: CONTRIBUTING.md, "The scripts".
-  exec {log_fd}>"$work/$1.log"
-  if ! (umask "$2" && LC_ALL=$3 LOCPATH=$work/locales TZ=$4 CMAKE_BUILD_PARALLEL_LEVEL=$5 \
-    bash "$tree/scripts/build-shipped") >&"$log_fd" 2>&1; then
-    cat "$work/$1.log" >&2
-    exit 1
-  fi
-  exec {log_fd}>&-
-}
-
-build first 0022 C.UTF-8 UTC 2
-build second-and-longer 0077 fr_FR.UTF-8 XYZ-14 1
-
+log=$work/reprotest.log
+echo "reprotest: two builds of $commit, the second varied (its log: $log)"
+# Opened first, on a line of its own: CONTRIBUTING.md, "The scripts".
+exec {log_fd}>"$log"
 status=0
-for file in "${shipped[@]}"; do
-  one=$work/first/$file
-  two=$work/second-and-longer/$file
-  sha256sum "$one" "$two" | sed "s|$work/||"
-  if ! cmp -s "$one" "$two"; then
-    status=1
-    echo "$file differs between the two builds:" >&2
-    diffoscope --text - "$one" "$two" >&2 || true
-  fi
-done
-if ((status != 0)); then
-  exit "$status"
-fi
-echo "reproducible: ${#shipped[@]} files identical from two builds of $commit"
+# The second build differs from the first in its path, time (faketime),
+# umask, locale, time zone, CPUs, home, environment, PATH, host and domain
+# names, kernel name and version (setarch), address layout and the order
+# in which the file system lists a directory (disorderfs): every variation
+# reprotest has but one. Left out: the user and group, for which reprotest
+# builds as another user through sudo, which Debian 12's reprotest calls
+# with "-h localhost", refused by sudo 1.9, and whose disorderfs could not
+# open /dev/fuse, root's alone on this machine. The host name is varied in
+# a user namespace, as root needs no sudo for it.
+reprotest --verbosity 1 --min-cpus 1 --store-dir "$work/store" \
+  --vary=-user_group,domain_host.use_sudo=0,locales.locale="$locale" \
+  -c scripts/build-shipped "$work/source" "${shipped[*]}" -- null \
+  >&"$log_fd" 2>&1 || status=$?
+exec {log_fd}>&-
+
+# Where each build ran, and the second build's variations, as reprotest
+# chose and named them.
+sed -n -e 's/^INFO:reprotest:executing \(build in \)/  \1/p' \
+  -e '/build "experiment-1"/,$ s/^INFO:reprotest.build:\(.* variation: \)/  \1/p' "$log"
+case $status in
+  0)
+    sed 's|  \./|  |' "$work/store/SHA256SUMS"
+    echo "reproducible: ${#shipped[@]} files the same to the bit from two builds of $commit"
+    ;;
+  1)
+    cat "$work/store/experiment-1.diffoscope.out" >&2
+    echo "reproducible: FAILED: the two builds differ where diffoscope says above" >&2
+    exit 1
+    ;;
+  *)
+    tail -n 40 "$log" >&2
+    echo "reprotest: FAILED (exit status $status): a build failed; its last lines above, all of them in $log" >&2
+    exit 1
+    ;;
+esac

@@ -57,7 +57,8 @@ expect "shipped-files, an unknown kind" 2 "$usage" scripts/shipped-files tarball
 expect "under-wine needs a prefix" 2 "$usage" scripts/under-wine
 expect "fresh-debian, a bind without a guest folder" 2 "$usage" \
   scripts/fresh-debian trixie --bind /tmp -- true
-expect "package-round-trip needs its files" 2 "$usage" scripts/package-round-trip
+expect "the package's piuparts hook needs the expected output" 2 "$usage" \
+  checks/piuparts/post_install_list_demo
 expect "build-shipped takes no argument" 2 "$usage" scripts/build-shipped now
 expect "forget-moved-builds takes no argument" 2 "$usage" scripts/forget-moved-builds all
 expect "bench/run takes one part" 2 "$usage" bench/run programs fields
