@@ -10,7 +10,8 @@
 # - on trixie, every line of the README's later sh blocks but the gate's
 #   (the third), exactly as written: each installs what it needs itself,
 #   or follows one that does, and passes with status 0;
-# - every list in scripts/packages/, installed without running the gate,
+# - every list in scripts/packages/, and every cross compiler the
+#   architectures' table names, installed without running the gate,
 #   so that a package the gate needs cannot hide behind what this machine
 #   already has.
 # Each step is announced as it starts, and its verdict, time and what it
@@ -35,7 +36,8 @@ if [[ $release == trixie ]]; then
     done <<<"$block"
   done
 fi
-steps+=(packages "scripts/install-packages scripts/packages/*.txt")
+# The cross compilers are named by the architectures' table, not a list.
+steps+=(packages "scripts/install-packages scripts/packages/*.txt /root/logs/compilers.txt")
 if [[ -z $expected || -z ${steps[1]} || -z ${steps[3]} ]] ||
   [[ $release == trixie && ${#steps[@]} -lt 8 ]]; then
   echo "fresh-machine: the README's commands or the program's four lines not found" >&2
@@ -46,6 +48,8 @@ commit=$(git rev-parse HEAD)
 out=$PWD/build/fresh-machine/$release
 rm -rf "$out"
 mkdir -p "$out"
+sed -n 's/^set(listdemo_arch_\([a-z0-9]*\) *\([^ ]*\) .*/\1 g++-\2/p' cmake/architectures.cmake |
+  grep -v "^$(dpkg --print-architecture) " | cut -d' ' -f2 | tr _ - >"$out/compilers.txt"
 make_scratch
 clone=$scratch/list_demo
 git clone -q --no-hardlinks . "$clone"

@@ -67,8 +67,7 @@ prepare_clone() {
   local lists=() list
   clone_path_buildable
   for list in "$@"; do
-    [[ $list == */* ]] || list=scripts/packages/$list.txt
-    lists+=("$listdemo_root/$list")
+    lists+=("$listdemo_root/scripts/packages/$list.txt")
   done
   "$listdemo_root/scripts/install-packages" "${lists[@]}"
   "$listdemo_root/scripts/forget-moved-builds"
