@@ -23,7 +23,7 @@ triplet=$(sed -n "s/^set(listdemo_arch_$arch  *\([^ ]*\) .*/\1/p" "$table")
 # Debian package name has no underscore where a triplet has one.
 make_scratch
 echo "g++-${triplet//_/-}" >"$scratch/compiler.txt"
-scripts/install-packages "$scratch/compiler.txt"
+scripts/lib/install-packages "$scratch/compiler.txt"
 
 echo "architectures: $arch: configure, build, test under qemu-user, package..."
 tree=build/linux-$arch

@@ -28,7 +28,7 @@ differs() {  # differs WHAT QUOTED WRITTEN
 make_scratch
 
 # The run command: its own line, then the four lines.
-four_lines=$(scripts/readme-block text 1)
+four_lines=$(scripts/lib/readme-block text 1)
 # shellcheck disable=SC2016 # the backquotes are the README's, not a command
 building=$(grep -o '`Building [^`]*`' README.md | head -n 1 | tr -d '`')
 run_output=$(scripts/run)
@@ -76,7 +76,7 @@ run_session() {
 }
 sessions=0
 for ((n = 1; ; n++)); do
-  scripts/readme-block console "$n" >"$scratch/session"
+  scripts/lib/readme-block console "$n" >"$scratch/session"
   [[ -s $scratch/session ]] || break
   run_session "README console block $n" "$scratch/session"
   sessions=$((sessions + 1))

@@ -25,11 +25,11 @@ case $#:${1:-} in
 esac
 cd "$listdemo_root"
 
-expected=$(scripts/readme-block text 1)
-steps=(run "$(scripts/readme-block sh 1)" test "$(scripts/readme-block sh 2)")
+expected=$(scripts/lib/readme-block text 1)
+steps=(run "$(scripts/lib/readme-block sh 1)" test "$(scripts/lib/readme-block sh 2)")
 if [[ $release == trixie ]]; then
   for ((n = 4; ; n++)); do
-    block=$(scripts/readme-block sh "$n")
+    block=$(scripts/lib/readme-block sh "$n")
     [[ -n $block ]] || break
     while IFS= read -r line; do
       [[ -z $line ]] || steps+=(readme "$line")
@@ -37,7 +37,7 @@ if [[ $release == trixie ]]; then
   done
 fi
 # The cross compilers are named by the architectures' table, not a list.
-steps+=(packages "scripts/install-packages scripts/packages/*.txt /root/logs/compilers.txt")
+steps+=(packages "scripts/lib/install-packages scripts/packages/*.txt /root/logs/compilers.txt")
 if [[ -z $expected || -z ${steps[1]} || -z ${steps[3]} ]] ||
   [[ $release == trixie && ${#steps[@]} -lt 8 ]]; then
   echo "fresh-machine: the README's commands or the program's four lines not found" >&2

@@ -49,18 +49,18 @@ expect ".ci/run takes no argument" 2 "$usage" .ci/run --fast
 expect "a check takes no argument" 2 "$usage" checks/release.sh --fast
 expect "the architectures check, an unknown one" 2 "$usage" checks/architectures.sh amd64
 expect "the fresh machine, an unknown release" 2 "$usage" checks/fresh-machine.sh sid
-expect "install-packages needs a list" 2 "$usage" scripts/install-packages
+expect "install-packages needs a list" 2 "$usage" scripts/lib/install-packages
 expect "install-packages, a list that is not there" 2 "no package list no/such.txt" \
-  scripts/install-packages scripts/packages/program.txt no/such.txt
-expect "readme-block, no number" 2 "$usage" scripts/readme-block sh
+  scripts/lib/install-packages scripts/packages/program.txt no/such.txt
+expect "readme-block, no number" 2 "$usage" scripts/lib/readme-block sh
 expect "shipped-files, an unknown kind" 2 "$usage" scripts/shipped-files tarball
-expect "under-wine needs a prefix" 2 "$usage" scripts/under-wine
+expect "under-wine needs a prefix" 2 "$usage" cmake/under-wine
 expect "fresh-debian, a bind without a guest folder" 2 "$usage" \
   scripts/fresh-debian trixie --bind /tmp -- true
 expect "the package's piuparts hook needs the expected output" 2 "$usage" \
   checks/piuparts/post_install_list_demo
 expect "build-shipped takes no argument" 2 "$usage" scripts/build-shipped now
-expect "forget-moved-builds takes no argument" 2 "$usage" scripts/forget-moved-builds all
+expect "forget-moved-builds takes no argument" 2 "$usage" scripts/lib/forget-moved-builds all
 expect "bench/run takes one part" 2 "$usage" bench/run programs fields
 expect "bench/run, rounds that are not a number" 2 "$usage" env BENCH_ROUNDS=x bench/run
 expect "bench/run, no round" 2 "$usage" env BENCH_ROUNDS=0 bench/run
@@ -90,7 +90,7 @@ expect "bench/check_writes, a folder without the bench programs" 1 \
 mkdir -p "$scratch/run/build/elsewhere" "$scratch/links"
 printf 'CMAKE_CACHEFILE_DIR:INTERNAL=/no/such/clone/build/elsewhere\n' \
   >"$scratch/run/build/elsewhere/CMakeCache.txt"
-ln -s "$scratch/run/scripts/forget-moved-builds" "$scratch/links/forget"
+ln -s "$scratch/run/scripts/lib/forget-moved-builds" "$scratch/links/forget"
 in=$scratch/links expect "forget-moved-builds started through a symlink" 0 \
   'build/elsewhere was configured in /no/such/clone/build/elsewhere, not here' "$scratch/links/forget"
 if [[ -e $scratch/run/build/elsewhere ]]; then
@@ -121,21 +121,21 @@ fi
 printf 'list-demo-no-such-package\n' >"$scratch/missing.txt"
 if ((EUID == 0)); then
   expect "install-packages, an apt-get log it cannot make" 1 'mktemp: failed' \
-    env TMPDIR="$scratch/no-such-folder" scripts/install-packages "$scratch/missing.txt"
+    env TMPDIR="$scratch/no-such-folder" scripts/lib/install-packages "$scratch/missing.txt"
 else
   expect "install-packages, not root" 1 'Install them as root' \
-    scripts/install-packages "$scratch/missing.txt"
+    scripts/lib/install-packages "$scratch/missing.txt"
 fi
 mkdir "$scratch/not-debian"
 for tool in bash realpath dirname sed tr; do ln -s "$(command -v "$tool")" "$scratch/not-debian/"; done
 expect "install-packages off Debian names what is needed and goes on" 0 \
-  'this is not Debian' env PATH="$scratch/not-debian" bash scripts/install-packages "$scratch/missing.txt"
+  'this is not Debian' env PATH="$scratch/not-debian" bash scripts/lib/install-packages "$scratch/missing.txt"
 
 # The architectures check: a build log without the count of tests passed,
 # from tools that pass without a word but the link; and a log it cannot
 # write, beside a package made before.
 copy "$scratch/cross"
-printf '#!/bin/sh\n' >"$scratch/cross/scripts/install-packages"
+printf '#!/bin/sh\n' >"$scratch/cross/scripts/lib/install-packages"
 mkdir "$scratch/quiet-tools"
 printf '#!/bin/sh\necho "-- list_demo is linked: static-pie"\n' >"$scratch/quiet-tools/cmake"
 printf '#!/bin/sh\n' >"$scratch/quiet-tools/ctest"

@@ -35,7 +35,7 @@ for text in README.txt LICENSE.txt; do
 done
 
 use_wine_prefix "$PWD/build/windows/wine"
-under_wine=$PWD/scripts/under-wine
+under_wine=$PWD/cmake/under-wine
 "$under_wine" "$WINEPREFIX" build/windows/list_demo.exe >"$unpacked/expected"
 # Started by name from the folder it was unpacked to, as a Windows user would.
 (cd "$folder" && "$under_wine" "$WINEPREFIX" list_demo.exe) >"$unpacked/output"

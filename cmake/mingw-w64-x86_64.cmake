@@ -19,4 +19,4 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 # sets the prefix up on first use and keeps Wine's messages out of the
 # programs' standard error.
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${CMAKE_CURRENT_LIST_DIR}/../scripts/under-wine ${CMAKE_BINARY_DIR}/wine)
+    ${CMAKE_CURRENT_LIST_DIR}/under-wine ${CMAKE_BINARY_DIR}/wine)

@@ -69,8 +69,8 @@ prepare_clone() {
   for list in "$@"; do
     lists+=("$listdemo_root/scripts/packages/$list.txt")
   done
-  "$listdemo_root/scripts/install-packages" "${lists[@]}"
-  "$listdemo_root/scripts/forget-moved-builds"
+  "$listdemo_root/scripts/lib/install-packages" "${lists[@]}"
+  "$listdemo_root/scripts/lib/forget-moved-builds"
 }
 
 # lintian_clean PACKAGE LOG: lintian finds no error, and no warning that
