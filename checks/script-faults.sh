@@ -103,14 +103,14 @@ fi
 copy "$scratch/untracked"
 git -C "$scratch/untracked" init -q
 in=$scratch/untracked expect "the format check, a tree where git tracks no file" 1 \
-  'git tracks no C\+\+ file' checks/05-format.sh
+  'git tracks no C\+\+ file' checks/format.sh
 
 # The clang-tidy check with a log it cannot write: named, not taken for
 # findings of a clang-tidy that never ran.
 copy "$scratch/tidy"
 mkdir -p "$scratch/tidy/build/analysis/clang-tidy.log"
 in=$scratch/tidy expect "the clang-tidy check, a log it cannot write" 1 \
-  'cannot write the log build/analysis/clang-tidy\.log' checks/40-clang-tidy.sh
+  'cannot write the log build/analysis/clang-tidy\.log' checks/clang-tidy.sh
 if grep -q 'findings above' <<<"$output"; then
   echo "FAILED: the clang-tidy check took a log it cannot write for findings" >&2
   failures=$((failures + 1))

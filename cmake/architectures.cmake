@@ -2,7 +2,7 @@
 # each: Debian's name, the GNU triplet (its cross compiler is g++-TRIPLET),
 # qemu-user's name for the machine, and the link the shipped program gets.
 # The build machine's own (amd64) is one of them; every other one is
-# cross-built under qemu-user by checks/36-architectures.sh.
+# cross-built under qemu-user by checks/architectures.sh.
 #
 # The link is static-pie where Debian's C library has the start-up for it
 # (rcrt1.o), static where it has none (as in Debian 12's cross libraries).
@@ -11,7 +11,7 @@
 # it. Stated here, not found by a link check, so that a check that fails
 # for another cause (a full disk) cannot quietly ship a weaker program.
 #
-# Read with sed by checks/36-architectures.sh and scripts/shipped-files:
+# Read with sed by checks/architectures.sh and scripts/shipped-files:
 # keep each entry on one line, in this form, with nothing else starting so.
 #   set(listdemo_arch_DEBIAN-NAME TRIPLET QEMU-MACHINE LINK)
 set(listdemo_arch_amd64   x86_64-linux-gnu      x86_64  static-pie)

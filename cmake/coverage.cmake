@@ -1,5 +1,5 @@
 # gcov counters over every target (the coverage preset), read back by
-# checks/60-coverage.sh with gcovr. Unoptimised, so that each line
+# checks/coverage.sh with gcovr. Unoptimised, so that each line
 # and branch of the source is one of the object code; NDEBUG as in the
 # shipped build, so that what is measured is the code that ships.
 if(LISTDEMO_COVERAGE)
