@@ -44,6 +44,7 @@ usage=usage:
 expect "scripts/test, an option it does not know" 2 "$usage" scripts/test --list
 expect "scripts/test reads every word" 2 "$usage" scripts/test --gate --list
 expect "scripts/test, a check that is not there" 2 "no check is named quick" scripts/test quick
+expect "scripts/test, output it cannot write" 1 "write error" bash -c 'scripts/test layering >/dev/full'
 expect "scripts/run takes no argument" 2 "$usage" scripts/run now
 expect ".ci/run takes no argument" 2 "$usage" .ci/run --fast
 expect "a check takes no argument" 2 "$usage" checks/release.sh --fast
