@@ -50,7 +50,8 @@ rm -rf "$out"
 mkdir -p "$out"
 sed -n 's/^set(listdemo_arch_\([a-z0-9]*\) *\([^ ]*\) .*/\1 g++-\2/p' cmake/architectures.cmake |
   grep -v "^$(dpkg --print-architecture) " | cut -d' ' -f2 | tr _ - >"$out/compilers.txt"
-make_scratch
+# On disk, as the system is: /tmp may be memory, and the clone holds builds.
+TMPDIR=${LISTDEMO_FRESH_ROOT_PARENT:-/var/tmp} make_scratch
 clone=$scratch/list_demo
 git clone -q --no-hardlinks . "$clone"
 git -C "$clone" checkout -q --detach "$commit"
