@@ -48,19 +48,17 @@ build/release/list_demo >"$shown/expected-output"
 base=$(scripts/fresh-debian --base trixie)
 log=build/release/packages/piuparts.log
 echo "piuparts: install, run and purge on Debian 13 (its log: $log)"
-# Opened first, on a line of its own: CONTRIBUTING.md, "The scripts".
-exec {log_fd}>"$log"
 status=0
 # piuparts's own mounts vanish with the namespace if it is stopped.
 # Its chroot lies in /var/tmp: Debian 13 mounts /tmp nodev and nosuid,
 # where piuparts cannot work.
-LISTDEMO_EXPECTED_OUTPUT=$shown/expected-output unshare --mount --propagation private \
+run_logged "$log" env LISTDEMO_EXPECTED_OUTPUT="$shown/expected-output" \
+  unshare --mount --propagation private \
   piuparts --basetgz "$base" --distribution trixie --keep-sources-list \
   --tmpdir /var/tmp --bindmount "$shown" \
   --scriptsdir checks/piuparts --fake-essential-packages man-db \
   --no-upgrade-test --pedantic-purge-test --fail-on-broken-symlinks \
-  --fail-if-inadequate "$PWD/$package" >&"$log_fd" 2>&1 || status=$?
-exec {log_fd}>&-
+  --fail-if-inadequate "$PWD/$package" || status=$?
 # What the hook said, each test piuparts passed, and each failure with the
 # lines that explain it.
 awk '/^ +(list_demo from PATH|man -w list_demo): / { sub(/^ +/, ""); print }

@@ -28,8 +28,6 @@ export LOCPATH=$work/locales
 mapfile -t shipped < <(scripts/shipped-files | cut -d' ' -f2)
 log=$work/reprotest.log
 echo "reprotest: two builds of $commit, the second varied (its log: $log)"
-# Opened first, on a line of its own: CONTRIBUTING.md, "The scripts".
-exec {log_fd}>"$log"
 status=0
 # The second build differs from the first in its path, time (faketime),
 # umask, locale, time zone, CPUs, home, environment, PATH, host and domain
@@ -40,11 +38,9 @@ status=0
 # with "-h localhost", refused by sudo 1.9, and whose disorderfs could not
 # open /dev/fuse, root's alone on this machine. The host name is varied in
 # a user namespace, as root needs no sudo for it.
-reprotest --verbosity 1 --min-cpus 1 --store-dir "$work/store" \
+run_logged "$log" reprotest --verbosity 1 --min-cpus 1 --store-dir "$work/store" \
   --vary=-user_group,domain_host.use_sudo=0,locales.locale="$locale" \
-  -c scripts/build-shipped "$work/source" "${shipped[*]}" -- null \
-  >&"$log_fd" 2>&1 || status=$?
-exec {log_fd}>&-
+  -c scripts/build-shipped "$work/source" "${shipped[*]}" -- null || status=$?
 
 # Where each build ran, and the second build's variations, as reprotest
 # chose and named them.
