@@ -35,7 +35,10 @@ endif()
 # shows.
 if(WIN32)
   install(TARGETS list_demo RUNTIME DESTINATION . COMPONENT program)
-  configure_file(packaging/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
+  # Twice: CMake ends the template's lines in CR LF, but not the line ends
+  # inside a value put into it, which the second pass then meets as lines.
+  configure_file(packaging/README.txt.in README.lf.txt @ONLY)
+  configure_file(${PROJECT_BINARY_DIR}/README.lf.txt README.txt @ONLY NEWLINE_STYLE CRLF)
   configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
     DESTINATION . COMPONENT program)
