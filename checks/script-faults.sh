@@ -43,8 +43,6 @@ expect() {
 usage=usage:
 expect "scripts/test, an option it does not know" 2 "$usage" scripts/test --list
 expect "scripts/test reads every word" 2 "$usage" scripts/test --gate --list
-expect "scripts/test, a check that is not there" 2 "no check is named quick" scripts/test quick
-expect "scripts/test, output it cannot write" 1 "write error" bash -c 'scripts/test layering >/dev/full'
 expect "scripts/run takes no argument" 2 "$usage" scripts/run now
 expect ".ci/run takes no argument" 2 "$usage" .ci/run --fast
 expect "a check takes no argument" 2 "$usage" checks/release.sh --fast
@@ -151,6 +149,14 @@ touch "$scratch/cross/$(scripts/shipped-files deb arm64)"
 in=$scratch/cross expect "architectures, a build log it cannot write" 1 \
   'build/linux-arm64\.log: Is a directory' \
   env PATH="$scratch/quiet-tools:$PATH" checks/architectures.sh arm64
+
+# scripts/test, which configures build/checks: in a copy, so that the run
+# of the checks this one belongs to is left alone.
+copy "$scratch/test"
+in=$scratch/test expect "scripts/test, a check that is not there" 2 "no check is named quick" \
+  scripts/test quick
+in=$scratch/test expect "scripts/test, output it cannot write" 1 "write error" \
+  bash -c 'scripts/test layering >/dev/full'
 
 # A clone moved with its build tree: configured in one folder, run in another.
 copy "$scratch/before"
