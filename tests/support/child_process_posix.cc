@@ -231,10 +231,12 @@ child_result run(const child_setup& setup,
 bool named_in(const std::vector<std::string>& entries, const char* entry) {
   const std::string_view name =
       std::string_view(entry).substr(0, std::strcspn(entry, "="));
-  return std::ranges::any_of(entries, [name](const std::string& other) {
-    return other.size() > name.size() && other[name.size()] == '=' &&
-           other.compare(0, name.size(), name) == 0;
-  });
+  // Iterators rather than std::ranges: libc++ 14 has no ranges algorithms.
+  return std::any_of(
+      entries.begin(), entries.end(), [name](const std::string& other) {
+        return other.size() > name.size() && other[name.size()] == '=' &&
+               other.compare(0, name.size(), name) == 0;
+      });
 }
 
 }  // namespace

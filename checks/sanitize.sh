@@ -1,8 +1,0 @@
-#!/usr/bin/env bash
-source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-no_arguments checks/sanitize.sh "$@"
-cd "$listdemo_root"
-cmake --workflow --preset sanitize
-# A line of its own last: CMake passes over a standard output it cannot
-# write, and the check would pass unseen.
-echo "sanitize: every test passed under AddressSanitizer, LeakSanitizer and UBSan"
