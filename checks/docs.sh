@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+# docs.sh PROGRAM HEAP_FAULTS_PROGRAM
+#
+# PROGRAM is what the README's run command builds (the program preset's
+# list_demo), HEAP_FAULTS_PROGRAM the release tests' build with a heap that
+# refuses on request; checks/CMakeLists.txt names both from the presets.
 # What is held against the program:
 # - the README's first text block, the four lines, which scripts/run must
 #   print after the `Building ...` line the README quotes, and the start of
@@ -17,7 +22,8 @@
 #   closing line end, as a non-blocking pipe does whose reader catches up
 #   in between: a real pipe cannot be timed to that from a shell.
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-no_arguments checks/docs.sh "$@"
+(($# == 2)) || usage "checks/docs.sh PROGRAM HEAP_FAULTS_PROGRAM"
+program=$1 heap_faults_program=$2
 cd "$listdemo_root"
 failures=0
 differs() {  # differs WHAT QUOTED WRITTEN
@@ -41,7 +47,7 @@ if [[ $scratch == *:* ]]; then
   exit 1
 fi
 mkdir "$scratch/bin"
-ln -s "$PWD/build/program/list_demo" "$scratch/bin/list_demo"
+ln -s "$program" "$scratch/bin/list_demo"
 export PATH=$scratch/bin:$PATH
 
 # The manual's list of the four lines: each quote begins its line.
@@ -75,9 +81,9 @@ run_session() {
   check_command
 }
 sessions=0
-for ((n = 1; ; n++)); do
+blocks=$(scripts/lib/readme-block --count console)
+for ((n = 1; n <= blocks; n++)); do
   scripts/lib/readme-block console "$n" >"$scratch/session"
-  [[ -s $scratch/session ]] || break
   run_session "README console block $n" "$scratch/session"
   sessions=$((sessions + 1))
 done
@@ -118,7 +124,7 @@ produced=$(
   report "$scratch/limited" prlimit --fsize=125 list_demo
   report /dev/null strace -o /dev/null -e trace=write \
     -e inject=write:error=EAGAIN:when=2 list_demo
-  report /dev/null env LISTDEMO_REFUSE_CELL=1 build/release/tests/list_demo_heap_faults
+  report /dev/null env LISTDEMO_REFUSE_CELL=1 "$heap_faults_program"
 )
 produced=$(sort <<<"$produced")
 explained=$(sed -n '/^\.Sh DIAGNOSTICS/,/^\.Sh /s/^\.It Li "\(raised [^"]*\)"$/\1/p' man/list_demo.1 | sort)

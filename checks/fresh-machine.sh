@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# fresh-machine.sh RELEASE (bookworm or trixie)
+# fresh-machine.sh RELEASE COMPILER...
 #
-# A minimal system of the release, made by scripts/fresh-debian, and a
-# fresh clone of the commit under test in it, where these run as root, in
-# order:
+# A minimal system of the RELEASE (bookworm or trixie), made by
+# scripts/fresh-debian, and a fresh clone of the commit under test in it,
+# at a path with a colon and a blank, as any path may have; there these
+# run as root, in order:
 # - the README's run command (its first sh block), which passes when its
 #   output ends with the program's four lines, and its test command (the
 #   second), which passes when it ends on CTest's summary of no failure;
@@ -11,7 +12,9 @@
 #   (the third), exactly as written: each installs what it needs itself,
 #   or follows one that does, and passes with status 0;
 # - every list in scripts/packages/, and every cross compiler the
-#   architectures' table names, installed without running the gate,
+#   architecture checks install (the COMPILERs, as checks/CMakeLists.txt
+#   names them from the architectures' table), installed without running
+#   the gate,
 #   so that a package the gate needs cannot hide behind what this machine
 #   already has.
 # Each step is announced as it starts, and its verdict, time and what it
@@ -19,24 +22,26 @@
 # are kept in build/fresh-machine/RELEASE/, one a step (1-run.log, ...),
 # and the system's own messages in system.log there.
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-case $#:${1:-} in
-  1:bookworm | 1:trixie) release=$1 ;;
-  *) usage "checks/fresh-machine.sh bookworm|trixie" ;;
+case ${1:-} in
+  bookworm | trixie) release=$1 ;;
+  *) usage "checks/fresh-machine.sh bookworm|trixie COMPILER..." ;;
 esac
+shift
+(($# > 0)) || usage "checks/fresh-machine.sh bookworm|trixie COMPILER..."
+compilers=("$@")
 cd "$listdemo_root"
 
 expected=$(scripts/lib/readme-block text 1)
 steps=(run "$(scripts/lib/readme-block sh 1)" test "$(scripts/lib/readme-block sh 2)")
 if [[ $release == trixie ]]; then
-  for ((n = 4; ; n++)); do
+  blocks=$(scripts/lib/readme-block --count sh)
+  for ((n = 4; n <= blocks; n++)); do
     block=$(scripts/lib/readme-block sh "$n")
-    [[ -n $block ]] || break
     while IFS= read -r line; do
       [[ -z $line ]] || steps+=(readme "$line")
     done <<<"$block"
   done
 fi
-# The cross compilers are named by the architectures' table, not a list.
 steps+=(packages "scripts/lib/install-packages scripts/packages/*.txt /root/logs/compilers.txt")
 if [[ -z $expected || -z ${steps[1]} || -z ${steps[3]} ]] ||
   [[ $release == trixie && ${#steps[@]} -lt 8 ]]; then
@@ -48,11 +53,11 @@ commit=$(git rev-parse HEAD)
 out=$PWD/build/fresh-machine/$release
 rm -rf "$out"
 mkdir -p "$out"
-sed -n 's/^set(listdemo_arch_\([a-z0-9]*\) *\([^ ]*\) .*/\1 g++-\2/p' cmake/architectures.cmake |
-  grep -v "^$(dpkg --print-architecture) " | cut -d' ' -f2 | tr _ - >"$out/compilers.txt"
+printf '%s\n' "${compilers[@]}" >"$out/compilers.txt"
 # On disk, as the system is: /tmp may be memory, and the clone holds builds.
 TMPDIR=${LISTDEMO_FRESH_ROOT_PARENT:-/var/tmp} make_scratch
 clone=$scratch/list_demo
+guest="/root/list demo:clone"
 git clone -q --no-hardlinks . "$clone"
 git -C "$clone" checkout -q --detach "$commit"
 
@@ -112,9 +117,10 @@ start=$SECONDS
 echo "$release: making the system (its messages go to $out/system.log)"
 status=0
 # shellcheck disable=SC2016 # the program text is for the system's bash to expand
-scripts/fresh-debian "$release" --bind "$clone" /root/list_demo \
+scripts/fresh-debian "$release" --bind "$clone" "$guest" \
   --bind "$out" /root/logs -- bash -c '
-    cd /root/list_demo || exit 1
+    cd "$1" || exit 1
+    shift
     installed() {
       dpkg-query -W -f="\${db:Status-Abbrev} \${Installed-Size}\n" |
         awk "\$1 == \"ii\" { n++; kb += \$2 } END { print n + 0, kb + 0 }"
@@ -125,7 +131,7 @@ scripts/fresh-debian "$release" --bind "$clone" /root/list_demo \
       bash -c "$2" >"/root/logs/$step-$1.log" 2>&1 </dev/null
       echo "end $step $? $((SECONDS - start)) $before $(installed)"
       shift 2
-    done' steps "${steps[@]}" </dev/null 2>"$out/system.log" |
+    done' steps "$guest" "${steps[@]}" </dev/null 2>"$out/system.log" |
   account || status=$?
 echo "$release, all told (system, clone, commands, removal): $((SECONDS - start)) s"
 exit "$status"

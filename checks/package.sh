@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# What it should hold: the program, its manual, README and licence, and
-# nothing else; lintian may warn only where the package explains why. It
-# is installed on a bare Debian 13 (scripts/fresh-debian).
+# package.sh TREE PACKAGES
+#
+# The release preset's tree, TREE, installed, and the Debian package the
+# deb preset makes of it in PACKAGES (checks/CMakeLists.txt names both from
+# the presets). What it should hold: the program, its manual, README and
+# licence, and nothing else; lintian may warn only where the package
+# explains why. It is installed on a bare Debian 13 (scripts/fresh-debian).
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-no_arguments checks/package.sh "$@"
+(($# == 2)) || usage "checks/package.sh TREE PACKAGES"
+tree=$1 packages=$2
 cd "$listdemo_root"
 cmake --preset release >/dev/null
 cmake --build --preset release
 
-stage=build/release/install-check
+stage=$tree/install-check
 rm -rf "$stage"
-cmake --install build/release --prefix "$PWD/$stage" >/dev/null
+cmake --install "$tree" --prefix "$stage" >/dev/null
 staged=$(cd "$stage" && find . -type f | LC_ALL=C sort)
 wanted='./bin/list_demo
 ./share/doc/list-demo/LICENSE
@@ -23,11 +28,13 @@ if [[ $staged != "$wanted" ]]; then
 fi
 echo "cmake --install: the program, its manual, README and licence alone"
 
+# Made into an empty folder, so that the one package there is this one.
+rm -rf "$packages"
 cpack --preset deb
-package=$(scripts/shipped-files deb)
+package=$(the_one_file "$packages" '*.deb')
 dpkg-deb --info "$package"
 dpkg-deb --contents "$package"
-lintian_clean "$package" build/release/packages/lintian.log
+lintian_clean "$package" "$tree/lintian.log"
 echo "lintian: no error, no warning that the package does not explain"
 
 # piuparts installs the package on a bare Debian 13, the base that
@@ -41,12 +48,12 @@ echo "lintian: no error, no warning that the package does not explain"
 # output is what the installed program must write: it is shown inside
 # from a folder of its own, as piuparts takes any file held open there for
 # a process left running.
-shown=$PWD/build/release/piuparts
+shown=$tree/piuparts
 rm -rf "$shown"
 mkdir -p "$shown"
-build/release/list_demo >"$shown/expected-output"
+"$tree/list_demo" >"$shown/expected-output"
 base=$(scripts/fresh-debian --base trixie)
-log=build/release/packages/piuparts.log
+log=$tree/piuparts.log
 echo "piuparts: install, run and purge on Debian 13 (its log: $log)"
 status=0
 # piuparts's own mounts vanish with the namespace if it is stopped.
@@ -58,7 +65,7 @@ run_logged "$log" env LISTDEMO_EXPECTED_OUTPUT="$shown/expected-output" \
   --tmpdir /var/tmp --bindmount "$shown" \
   --scriptsdir checks/piuparts --fake-essential-packages man-db \
   --no-upgrade-test --pedantic-purge-test --fail-on-broken-symlinks \
-  --fail-if-inadequate "$PWD/$package" || status=$?
+  --fail-if-inadequate "$package" || status=$?
 # What the hook said, each test piuparts passed, and each failure with the
 # lines that explain it.
 awk '/^ +(list_demo from PATH|man -w list_demo): / { sub(/^ +/, ""); print }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The release program, the Debian package, the Windows program and the
 # zip, built without the tests by scripts/build-shipped from a clone of
-# the commit, twice, by Debian's reprotest; the second build varies what
-# reprotest can vary on this machine. Where they differ, diffoscope says
-# where.
+# the commit into its folder shipped/, twice, by Debian's reprotest; the
+# second build varies what reprotest can vary on this machine. Where they
+# differ, diffoscope says where.
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
 no_arguments checks/reproducible.sh "$@"
 cd "$listdemo_root"
@@ -25,7 +25,6 @@ mkdir -p "$work/locales"
 localedef -c -i et_EE -f UTF-8 "$work/locales/$locale"
 export LOCPATH=$work/locales
 
-mapfile -t shipped < <(scripts/shipped-files | cut -d' ' -f2)
 log=$work/reprotest.log
 echo "reprotest: two builds of $commit, the second varied (its log: $log)"
 status=0
@@ -40,7 +39,7 @@ status=0
 # a user namespace, as root needs no sudo for it.
 run_logged "$log" reprotest --verbosity 1 --min-cpus 1 --store-dir "$work/store" \
   --vary=-user_group,domain_host.use_sudo=0,locales.locale="$locale" \
-  -c scripts/build-shipped "$work/source" "${shipped[*]}" -- null || status=$?
+  -c "scripts/build-shipped shipped" "$work/source" 'shipped/*' -- null || status=$?
 
 # Where each build ran, and the second build's variations, as reprotest
 # chose and named them.
@@ -49,7 +48,13 @@ sed -n -e 's/^INFO:reprotest:executing \(build in \)/  \1/p' \
 case $status in
   0)
     sed 's|  \./|  |' "$work/store/SHA256SUMS"
-    echo "reproducible: ${#shipped[@]} files the same to the bit from two builds of $commit"
+    files=$(wc -l <"$work/store/SHA256SUMS")
+    # A build that shipped nothing would be the same as any other.
+    if ((files != 4)); then
+      echo "reproducible: FAILED: the builds shipped $files files, not the four" >&2
+      exit 1
+    fi
+    echo "reproducible: the four shipped files the same to the bit from two builds of $commit"
     ;;
   1)
     cat "$work/store/experiment-1.diffoscope.out" >&2

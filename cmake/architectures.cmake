@@ -2,7 +2,8 @@
 # each: Debian's name, the GNU triplet (its cross compiler is g++-TRIPLET),
 # qemu-user's name for the machine, and the link the shipped program gets.
 # The build machine's own (amd64) is one of them; every other one is
-# cross-built under qemu-user by checks/architectures.sh.
+# cross-built under qemu-user by checks/architectures.sh, with the compiler
+# and tree checks/CMakeLists.txt gives it.
 #
 # The link is static-pie where Debian's C library has the start-up for it
 # (rcrt1.o), static where it has none (as in Debian 12's cross libraries).
@@ -11,8 +12,6 @@
 # it. Stated here, not found by a link check, so that a check that fails
 # for another cause (a full disk) cannot quietly ship a weaker program.
 #
-# Read with sed by checks/architectures.sh and scripts/shipped-files:
-# keep each entry on one line, in this form, with nothing else starting so.
 #   set(listdemo_arch_DEBIAN-NAME TRIPLET QEMU-MACHINE LINK)
 set(listdemo_arch_amd64   x86_64-linux-gnu      x86_64  static-pie)
 set(listdemo_arch_arm64   aarch64-linux-gnu     aarch64 static-pie)

@@ -1,7 +1,8 @@
 # gcov counters over every target (the coverage preset), read back by
-# checks/coverage.sh with gcovr. Unoptimised, so that each line
-# and branch of the source is one of the object code; NDEBUG as in the
-# shipped build, so that what is measured is the code that ships.
+# gcovr (the target coverage_report, the coverage workflow's last step).
+# Unoptimised, so that each line and branch of the source is one of the
+# object code; NDEBUG as in the shipped build, so that what is measured is
+# the code that ships.
 if(LISTDEMO_COVERAGE)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     message(FATAL_ERROR "The coverage build is gcc's: configure with the coverage preset")
@@ -9,6 +10,47 @@ if(LISTDEMO_COVERAGE)
   add_compile_options(--coverage -O0 -DNDEBUG)
   add_compile_definitions(LISTDEMO_COVERAGE)
   add_link_options(--coverage)
+
+  # Counters left by an earlier run would be added to the next one's: each
+  # build forgets them, so that the tests after it count alone.
+  add_custom_target(forget_counters ALL
+    COMMAND find ${PROJECT_BINARY_DIR} -name *.gcda -delete VERBATIM)
+
+  # The program is its layers' folders (layers.cmake), test sources left
+  # out. gcovr's own gates judge it: 100 is reached only when not one line
+  # or branch is missed. A branch no run can take is left out where it
+  # stands, by GCOVR_EXCL_BR_LINE on its line and the reason in the comment
+  # above. The two tables name, file by file, the lines never run and the
+  # lines with a branch never taken; the HTML report is report/index.html.
+  find_program(LISTDEMO_GCOVR gcovr REQUIRED)
+  set(report ${PROJECT_BINARY_DIR}/report)
+  set(filters)
+  foreach(layer IN LISTS LISTDEMO_LAYERS)
+    list(APPEND filters --filter ${layer}/)
+  endforeach()
+  # gcovr 7 asks for the branch table by --txt-metric; gcovr 5 knows only
+  # --branches, which 7 still takes but warns of.
+  execute_process(COMMAND ${LISTDEMO_GCOVR} --help OUTPUT_VARIABLE help
+    COMMAND_ERROR_IS_FATAL ANY)
+  set(branch_table --branches)
+  if(help MATCHES "--txt-metric")
+    set(branch_table --txt-metric branch)
+  endif()
+  add_custom_target(coverage_report
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${report}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${report}
+    COMMAND ${LISTDEMO_GCOVR} --root ${PROJECT_SOURCE_DIR} ${filters}
+      --exclude ".*_test\\.cc" --txt ${report}/lines.txt
+      --json ${report}/coverage.json --json-summary ${report}/summary.json
+      --html-details ${report}/index.html ${PROJECT_BINARY_DIR}
+    COMMAND ${CMAKE_COMMAND} -E cat ${report}/lines.txt
+    # Not every gcovr fails a report of no line, which misses none.
+    COMMAND jq --exit-status
+      "if .line_total > 0 then \"gcovr counted \\(.line_total) lines\" else error(\"gcovr counted no line of the program, so none was measured\") end"
+      ${report}/summary.json
+    COMMAND ${LISTDEMO_GCOVR} --add-tracefile ${report}/coverage.json --txt
+      ${branch_table} --print-summary --fail-under-line 100 --fail-under-branch 100
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM USES_TERMINAL)
 endif()
 
 # A program of the coverage build writes its counters at exit, after its

@@ -75,9 +75,12 @@ install(FILES LICENSE DESTINATION ${listdemo_docdir} COMPONENT licence)
 # component list): Debian's copyright file, which holds the licence in the
 # package's place, its changelog, and the notes for lintian, which depend
 # on how the program is linked (program_linking.cmake).
+# Both name the maintainer as the packages do (packaging.cmake).
+configure_file(packaging/copyright.in packaging/copyright @ONLY)
 configure_file(packaging/changelog.in packaging/changelog.txt @ONLY)
 add_gzipped_copy(debian_changelog ${PROJECT_BINARY_DIR}/packaging/changelog.txt changelog)
-install(FILES packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright
+  ${PROJECT_BINARY_DIR}/packaging/changelog.gz
   DESTINATION ${listdemo_docdir} COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES packaging/lintian-overrides.${LISTDEMO_PROGRAM_LINK} RENAME list-demo
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides

@@ -18,5 +18,4 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 # The tests run under Wine, in a prefix of the build tree's own; the script
 # sets the prefix up on first use and keeps Wine's messages out of the
 # programs' standard error.
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${CMAKE_CURRENT_LIST_DIR}/under-wine ${CMAKE_BINARY_DIR}/wine)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/under-wine ${CMAKE_BINARY_DIR})

@@ -20,6 +20,9 @@ option(LISTDEMO_SANITIZE
 option(LISTDEMO_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 set(LISTDEMO_FUZZ_SECONDS 30 CACHE STRING "How long the fuzz run (a test) takes")
 
+# analysis.cmake: the target cppcheck, over the compile commands.
+option(LISTDEMO_CPPCHECK "Add the target cppcheck, which reads the whole program" OFF)
+
 # coverage.cmake: gcov counters over every target, read back by gcovr.
 option(LISTDEMO_COVERAGE "Instrument every target for gcov (gcc --coverage)" OFF)
 
@@ -27,9 +30,20 @@ option(LISTDEMO_COVERAGE "Instrument every target for gcov (gcc --coverage)" OFF
 # and the field builder against the standard library's conversions.
 option(LISTDEMO_BENCH "Build the benchmarks in bench/" OFF)
 
-# googletest.cmake: where a cross build finds GoogleTest's sources.
+# googletest.cmake: GoogleTest compiled from its sources with the project's
+# own compiler and flags, rather than the installed libraries. Debian's are
+# built for the build machine with libstdc++: a cross build cannot link
+# them, nor can a build against another C++ library (libc++).
+if(CMAKE_CROSSCOMPILING)
+  set(googletest_from_source_default ON)
+else()
+  set(googletest_from_source_default OFF)
+endif()
+option(LISTDEMO_GOOGLETEST_FROM_SOURCE
+  "Compile GoogleTest from LISTDEMO_GOOGLETEST_SOURCE, not the installed libraries"
+  ${googletest_from_source_default})
 set(LISTDEMO_GOOGLETEST_SOURCE /usr/src/googletest
-    CACHE PATH "GoogleTest sources for a cross build")
+    CACHE PATH "GoogleTest's sources, for LISTDEMO_GOOGLETEST_FROM_SOURCE")
 
 # checks/: the project's checks as CTest tests, a tree of their own.
 option(LISTDEMO_CHECKS "Configure the project's checks (checks/), not the program" OFF)
@@ -43,4 +57,9 @@ if(LISTDEMO_SANITIZE AND LISTDEMO_STATIC_PIE)
   message(FATAL_ERROR
     "The sanitizers' runtimes cannot be linked statically: "
     "configure with -DLISTDEMO_STATIC_PIE=OFF")
+endif()
+if(CMAKE_CROSSCOMPILING AND NOT LISTDEMO_GOOGLETEST_FROM_SOURCE)
+  message(FATAL_ERROR
+    "The installed GoogleTest is built for this machine, not the target: "
+    "a cross build needs -DLISTDEMO_GOOGLETEST_FROM_SOURCE=ON")
 endif()

@@ -1,11 +1,11 @@
 # The install rules, and the packages cpack makes of them: a Debian package
 # (cpack --preset deb) and a zip for Windows (cpack --preset windows-zip).
-include(cmake/install_rules.cmake)
-
+# The maintainer is named here alone; the install rules' Debian copyright
+# file and changelog take it from here.
 set(CPACK_PACKAGE_NAME list_demo)
 set(CPACK_PACKAGE_VENDOR "the list_demo authors")
 set(CPACK_PACKAGE_CONTACT
-    "the list_demo authors <maintainers@users.noreply.c-seed-fd832625.example>")
+    "${CPACK_PACKAGE_VENDOR} <maintainers@users.noreply.c-seed-fd832625.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "demonstration of a linked list on unbuffered console output")
 set(CPACK_PACKAGE_DESCRIPTION [=[
@@ -16,6 +16,7 @@ write or heap request ends the run with a one-line report on standard
 error and exit status 1.]=])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)
+include(cmake/install_rules.cmake)
 
 # Debian package names take no underscore. The program is static: it
 # depends on no other package.
@@ -30,11 +31,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-# The package carries Debian's copyright file, which holds the licence, in
-# place of the plain licence file. The DEB generator takes a component that
-# a plain install leaves out only when it installs by component; grouped
-# into one, that still makes one package.
-if(NOT WIN32)
+if(WIN32)
+  # The zip holds the program and its texts at its top, as they lie on
+  # Windows (install_rules.cmake), not in a folder named after the zip.
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+else()
+  # The package carries Debian's copyright file, which holds the licence,
+  # in place of the plain licence file. The DEB generator takes a component
+  # that a plain install leaves out only when it installs by component;
+  # grouped into one, that still makes one package.
   set(CPACK_COMPONENTS_ALL program debian)
   set(CPACK_DEB_COMPONENT_INSTALL ON)
   set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)

@@ -8,6 +8,18 @@ set -euo pipefail
 # own clone).
 listdemo_root=$(realpath "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../..")
 
+# The running script as its messages name it: its path from the clone's
+# root (scripts/test, checks/docs.sh), from its real path as the root is
+# found, so that a message is never taken for one of a command of the same
+# name (the shell's own test). A script outside the clone that sources this
+# file goes by its base name.
+listdemo_script=$(realpath -- "$0" 2>/dev/null) || listdemo_script=$0
+if [[ $listdemo_script == "$listdemo_root"/* ]]; then
+  listdemo_script=${listdemo_script#"$listdemo_root"/}
+else
+  listdemo_script=${listdemo_script##*/}
+fi
+
 # usage LINE: the script was given what it does not understand.
 usage() {
   echo "usage: $1" >&2
@@ -32,7 +44,7 @@ run_logged() {
   local log=$1 fd status=0
   shift
   if ! exec {fd}>"$log"; then
-    echo "${0##*/}: cannot write the log $log" >&2
+    echo "$listdemo_script: cannot write the log $log" >&2
     exit 1
   fi
   "$@" >&"$fd" 2>&1 || status=$?
@@ -65,7 +77,6 @@ remove_scratch() { rm -rf "$scratch"; }
 # builds afresh the trees of a clone that has moved.
 prepare_clone() {
   local lists=() list
-  clone_path_buildable
   for list in "$@"; do
     lists+=("$listdemo_root/scripts/packages/$list.txt")
   done
@@ -92,25 +103,15 @@ lintian_clean() {
   fi
 }
 
-# clone_path_buildable: CMake's makefiles (3.25 and 3.31) write a colon of
-# the clone's path into their rules unescaped, where make reads it as the
-# rule's own: nothing builds. Said before anything is installed, rather
-# than left to make's "target pattern contains no '%'".
-clone_path_buildable() {
-  if [[ $listdemo_root == *:* ]]; then
-    echo "$0: the clone's path $listdemo_root has a colon, which CMake's makefiles cannot carry: clone it where the path has none" >&2
+# the_one_file FOLDER PATTERN: the path of the one file in FOLDER whose name
+# matches PATTERN (what a tool made into a folder emptied first); none, or
+# more than one, fails, naming what was found.
+the_one_file() {
+  local matches=()
+  mapfile -t matches < <(find "$1" -maxdepth 1 -type f -name "$2")
+  if ((${#matches[@]} != 1)); then
+    echo "$1 holds ${#matches[@]} files named $2, not one: ${matches[*]}" >&2
     exit 1
   fi
-}
-
-# use_wine_prefix PREFIX: Wine runs in PREFIX; its server, which outlives
-# the last program by a few seconds, is stopped when the script ends,
-# however it ends, rather than left running.
-use_wine_prefix() {
-  export WINEPREFIX=$1
-  on_exit stop_wine
-}
-stop_wine() {
-  wineserver --kill 2>/dev/null || true  # not running: nothing to stop
-  wineserver --wait
+  echo "${matches[0]}"
 }
