@@ -30,6 +30,7 @@ fi
 
 unpacked=$tree/zip-check
 rm -rf "$unpacked"
+mkdir -p "$unpacked/folder"
 unzip -q "$archive" -d "$unpacked/folder"
 for text in README.txt LICENSE.txt; do
   # Every line ends in CR LF: as many lines as lines ending in CR.
