@@ -14,9 +14,8 @@
 # - every list in scripts/packages/, and every cross compiler the
 #   architecture checks install (the COMPILERs, as checks/CMakeLists.txt
 #   names them from the architectures' table), installed without running
-#   the gate,
-#   so that a package the gate needs cannot hide behind what this machine
-#   already has.
+#   the gate, so that a package the gate needs cannot hide behind what this
+#   machine already has.
 # Each step is announced as it starts, and its verdict, time and what it
 # installed (packages, and their size on disk) printed as it ends; the logs
 # are kept in build/fresh-machine/RELEASE/, one a step (1-run.log, ...),

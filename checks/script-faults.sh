@@ -160,6 +160,10 @@ in=$scratch/test expect "scripts/test, a check that is not there" 2 "no check is
   scripts/test quick
 in=$scratch/test expect "scripts/test, output it cannot write" 1 "write error" \
   bash -c 'scripts/test layering >/dev/full'
+# Its first line written, the rest refused: CTest's account is passed on
+# by cat, which dies of the pipe whose reader has gone (128 + SIGPIPE).
+in=$scratch/test expect "scripts/test, output refused after its first line" 141 "" \
+  bash -o pipefail -c 'scripts/test layering | { read -r line; }'
 # Named by its path, not taken for the shell's own test.
 rm -f "$scratch/test/build/checks.log"
 mkdir -p "$scratch/test/build/checks.log"
