@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The release program, the Debian package, the Windows program and the
 # zip, built without the tests by scripts/build-shipped from a clone of
-# the commit into its folder shipped/, twice, by Debian's reprotest; the
+# the commit into its build/shipped, twice, by Debian's reprotest; the
 # second build varies what reprotest can vary on this machine. Where they
 # differ, diffoscope says where.
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
@@ -39,7 +39,7 @@ status=0
 # a user namespace, as root needs no sudo for it.
 run_logged "$log" reprotest --verbosity 1 --min-cpus 1 --store-dir "$work/store" \
   --vary=-user_group,domain_host.use_sudo=0,locales.locale="$locale" \
-  -c "scripts/build-shipped shipped" "$work/source" 'shipped/*' -- null || status=$?
+  -c scripts/build-shipped "$work/source" 'build/shipped/*' -- null || status=$?
 
 # Where each build ran, and the second build's variations, as reprotest
 # chose and named them.

@@ -64,7 +64,7 @@ expect "fresh-debian, a bind without a guest folder" 2 "$usage" \
   scripts/fresh-debian trixie --bind /tmp -- true
 expect "the package's piuparts hook needs the expected output" 2 "$usage" \
   checks/piuparts/post_install_list_demo
-expect "build-shipped takes one folder at most" 2 "$usage" scripts/build-shipped one two
+expect "build-shipped takes no argument" 2 "$usage" scripts/build-shipped now
 expect "forget-moved-builds takes no argument" 2 "$usage" scripts/lib/forget-moved-builds all
 expect "bench/run takes one part" 2 "$usage" bench/run programs fields
 expect "bench/run, rounds that are not a number" 2 "$usage" env BENCH_ROUNDS=x bench/run
