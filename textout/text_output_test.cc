@@ -14,6 +14,7 @@
 #include "tests/support/expect_raise.h"
 #include "tests/support/expected_output.h"
 #include "tests/support/record_stream.h"
+#include "tests/support/reserved_text.h"
 #include "tests/support/scoped_output.h"
 #include "textout/standard_files.h"
 
@@ -97,9 +98,11 @@ TEST_F(TextOutputTest, NullFileRaisesStatusError) {
 
 // A text long enough to pass the last column from a column at or below 0
 // (filled in by hand) is longer than any test can hold. It is refused before
-// a byte of it is read, so its view may stand on a single character.
-std::string_view text_of_length(std::uint64_t length) {
-  return {"x", static_cast<std::size_t>(length)};
+// a byte of it is read, so it stands on reserved address space: a valid
+// range with no memory behind it, where a read would fault.
+std::string_view text_of_length(const testing::reserved_text& space,
+                                std::uint64_t length) {
+  return space.text(static_cast<std::size_t>(length));
 }
 
 // The column is a 32-bit count: a text that would carry it past its last
@@ -107,6 +110,14 @@ std::string_view text_of_length(std::uint64_t length) {
 // That holds from any column, 0 and below included.
 TEST_F(TextOutputTest, ColumnStopsAtTheEndOfItsRange) {
   constexpr std::int32_t last = INT32_MAX;
+  // Where a size is 32 bits wide, no text is long enough to pass the last
+  // column from the least one.
+  constexpr bool wide_sizes = sizeof(std::size_t) > sizeof(std::uint32_t);
+  // The long texts are views from the start of one reservation as long as
+  // the longest of them: a 32-bit process has no room for two. Where it has
+  // none for one, the test fails, naming the length it could not reserve.
+  const testing::reserved_text space(
+      static_cast<std::size_t>(wide_sizes ? 4294967296 : 2147483653));
   struct row {
     const char* name;
     std::string_view text;
@@ -122,16 +133,14 @@ TEST_F(TextOutputTest, ColumnStopsAtTheEndOfItsRange) {
       {"a text from column 0", "abc", 0, false},
       {"a text from column -5", "abc", -5, false},
       {"a text from the least column", "abc", INT32_MIN, false},
-      {"from column 0, one character past the last", text_of_length(2147483648),
-       0, true},
+      {"from column 0, one character past the last",
+       text_of_length(space, 2147483648), 0, true},
       {"from column -5, one character past the last",
-       text_of_length(2147483653), -5, true},
+       text_of_length(space, 2147483653), -5, true},
   };
-  // Where a size is 32 bits wide, no text is long enough to pass the last
-  // column from the least one.
-  if (sizeof(std::size_t) > sizeof(std::uint32_t)) {
+  if (wide_sizes) {
     cases.push_back({"from the least column, one character past the last",
-                     text_of_length(4294967296), INT32_MIN, true});
+                     text_of_length(space, 4294967296), INT32_MIN, true});
   }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
