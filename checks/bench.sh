@@ -1,27 +1,25 @@
 #!/usr/bin/env bash
-# bench.sh TREE
+# bench.sh LIST_DEMO FLOOR FLOOR_PIE PEER FIELD_BENCHMARK
 #
-# The bench preset's tree, TREE, built and held to comparing like with
-# like; bench/run does the measuring, by hand, on a quiet machine.
+# The bench tree's programs, as its CMake names them, held to comparing
+# like with like; bench/run does the measuring, by hand, on a quiet
+# machine.
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-(($# == 1)) || usage "checks/bench.sh TREE"
-tree=$1
+(($# == 5)) || usage "checks/bench.sh LIST_DEMO FLOOR FLOOR_PIE PEER FIELD_BENCHMARK"
+program=$1 field_benchmark=$5
 cd "$listdemo_root"
-cmake --preset bench >/dev/null
-cmake --build --preset bench
 
 # The floors and the peer still write what list_demo writes.
-bench/check_writes "$tree"
+bench/check_writes "${@:1:4}"
 
 # One pass over every field case, as a smoke run; the benchmark refuses to
 # start if a rival builds a different field. A run of no case proves
 # nothing, so the cases run are counted.
-if ! smoke=$("$tree"/bench/integer_field_benchmark --benchmark_min_time=0.0001 \
-  --benchmark_format=json 2>&1); then
+if ! smoke=$("$field_benchmark" --benchmark_min_time=0.0001 --benchmark_format=json); then
   echo "$smoke" >&2
   exit 1
 fi
-cases=$(grep -c '"run_name":' <<<"$smoke" || (($? == 1)))
+cases=$(jq '.benchmarks | length' <<<"$smoke")
 if ((cases == 0)); then
   echo "the field benchmark ran no case:" >&2
   echo "$smoke" >&2
@@ -31,10 +29,10 @@ fi
 # Nothing runs at start-up that the program does not need: no iostreams, and
 # no static constructor but the C++ runtime's exception reserve, which the
 # report of a refused heap request relies on.
-symbols=$(nm "$tree"/list_demo)
+symbols=$(nm "$program")
 # nm passes on a program without a symbol table, and finds nothing in it.
 if ! grep -q ' T main$' <<<"$symbols"; then
-  echo "nm read no main in $tree/list_demo: its start-up cannot be told" >&2
+  echo "nm read no main in $program: its start-up cannot be told" >&2
   exit 1
 fi
 if grep -q 'ios_base' <<<"$symbols"; then

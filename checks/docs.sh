@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # docs.sh PROGRAM HEAP_FAULTS_PROGRAM
 #
-# PROGRAM is what the README's run command builds (the program preset's
-# list_demo), HEAP_FAULTS_PROGRAM the release tests' build with a heap that
-# refuses on request; checks/CMakeLists.txt names both from the presets.
+# PROGRAM is the release tree's list_demo, built as the README's run
+# command builds it, HEAP_FAULTS_PROGRAM its build with a heap that refuses
+# on request; the tree's CMake names both (checks/tree_checks.cmake).
 # What is held against the program:
 # - the README's first text block, the four lines, which scripts/run must
 #   print after the `Building ...` line the README quotes, and the start of
@@ -117,8 +117,6 @@ report() {
   err=${err#$'\n'}
   printf '%s\n' "${err%$'\n'}"
 }
-cmake --preset release >/dev/null
-cmake --build --preset release --target list_demo_heap_faults >/dev/null
 produced=$(
   report /dev/full list_demo
   report "$scratch/limited" prlimit --fsize=125 list_demo

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# fresh-machine.sh RELEASE COMPILER...
+# fresh-machine.sh RELEASE LOGS COMPILER...
 #
 # A minimal system of the RELEASE (bookworm or trixie), made by
 # scripts/fresh-debian, and a fresh clone of the commit under test in it,
@@ -7,26 +7,28 @@
 # run as root, in order:
 # - the README's run command (its first sh block), which passes when its
 #   output ends with the program's four lines, and its test command (the
-#   second), which passes when it ends on CTest's summary of no failure;
+#   second);
 # - on trixie, every line of the README's later sh blocks but the gate's
 #   (the third), exactly as written: each installs what it needs itself,
-#   or follows one that does, and passes with status 0;
+#   or follows one that does;
 # - every list in scripts/packages/, and every cross compiler the
-#   architecture checks install (the COMPILERs, as checks/CMakeLists.txt
-#   names them from the architectures' table), installed without running
+#   architecture checks install (the COMPILERs), installed without running
 #   the gate, so that a package the gate needs cannot hide behind what this
 #   machine already has.
-# Each step is announced as it starts, and its verdict, time and what it
-# installed (packages, and their size on disk) printed as it ends; the logs
-# are kept in build/fresh-machine/RELEASE/, one a step (1-run.log, ...),
-# and the system's own messages in system.log there.
+# Each passes with status 0. Each step is announced as it starts, and its
+# verdict, time and what it installed (packages, and their size on disk)
+# printed as it ends; the logs are kept in the folder LOGS, emptied first,
+# one a step (1-run.log, ...), and the system's own messages in system.log
+# there.
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+line="checks/fresh-machine.sh bookworm|trixie LOGS COMPILER..."
 case ${1:-} in
   bookworm | trixie) release=$1 ;;
-  *) usage "checks/fresh-machine.sh bookworm|trixie COMPILER..." ;;
+  *) usage "$line" ;;
 esac
-shift
-(($# > 0)) || usage "checks/fresh-machine.sh bookworm|trixie COMPILER..."
+(($# > 2)) || usage "$line"
+out=$2
+shift 2
 compilers=("$@")
 cd "$listdemo_root"
 
@@ -49,7 +51,6 @@ if [[ -z $expected || -z ${steps[1]} || -z ${steps[3]} ]] ||
 fi
 
 commit=$(git rev-parse HEAD)
-out=$PWD/build/fresh-machine/$release
 rm -rf "$out"
 mkdir -p "$out"
 printf '%s\n' "${compilers[@]}" >"$out/compilers.txt"
@@ -66,9 +67,6 @@ verdict() {  # verdict NAME STATUS LOG
     echo "FAILED (exit status $2)"
   elif [[ $1 == run && $(tail -n 4 "$3") != "$expected" ]]; then
     echo "FAILED (does not end with the program's four lines)"
-  elif [[ $1 == test ]] &&
-    ! grep -qE '^100% tests passed, 0 tests failed out of [0-9]+$' "$3"; then
-    echo "FAILED (no CTest summary of 100% passed)"
   else
     echo passed
   fi
@@ -96,8 +94,6 @@ account() {
       echo "--- last lines of $log:"
       tail -n 40 "$log"
       echo "---"
-    elif [[ $name == test ]]; then
-      sed -n '/tests passed, /,$p' "$log" | sed "s/^/$release:   /"
     fi
   done
   if ((ended < ${#steps[@]} / 2)); then

@@ -1,41 +1,63 @@
 #!/usr/bin/env bash
-# package.sh TREE PACKAGES
+# package.sh TREE CPACK_CONFIG ARCHITECTURE LINK [PROGRAM]
 #
-# The release preset's tree, TREE, installed, and the Debian package the
-# deb preset makes of it in PACKAGES (checks/CMakeLists.txt names both from
-# the presets). What it should hold: the program, its manual, README and
-# licence, and nothing else; lintian may warn only where the package
-# explains why. It is installed on a bare Debian 13 (scripts/fresh-debian).
+# The Debian package of the tree TREE, made with its CPACK_CONFIG into an
+# empty folder of the tree's: it holds the program, its manual, README,
+# changelog and copyright, and lintian's notes, and nothing else; it says
+# the ARCHITECTURE the tree's CMake builds for, and lintian may warn only
+# where the package explains why (its notes depend on the LINK the program
+# has). With PROGRAM, the tree's
+# program, built for this machine: the tree installs the program, its
+# manual, README and licence and nothing else, and the package is
+# installed, run and purged on a bare Debian 13 (scripts/fresh-debian).
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-(($# == 2)) || usage "checks/package.sh TREE PACKAGES"
-tree=$1 packages=$2
+(($# == 4 || $# == 5)) || usage "checks/package.sh TREE CPACK_CONFIG ARCHITECTURE LINK [PROGRAM]"
+tree=$1 config=$2 architecture=$3 link=$4 program=${5:-}
 cd "$listdemo_root"
-cmake --preset release >/dev/null
-cmake --build --preset release
+work=$tree/package-check
+rm -rf "$work"
+mkdir -p "$work"
 
-stage=$tree/install-check
-rm -rf "$stage"
-cmake --install "$tree" --prefix "$stage" >/dev/null
-staged=$(cd "$stage" && find . -type f | LC_ALL=C sort)
-wanted='./bin/list_demo
+if [[ -n $program ]]; then
+  cmake --install "$tree" --prefix "$work/installed" >/dev/null
+  installed=$(cd "$work/installed" && find . -type f | LC_ALL=C sort)
+  wanted='./bin/list_demo
 ./share/doc/list-demo/LICENSE
 ./share/doc/list-demo/README
 ./share/man/man1/list_demo.1.gz'
-if [[ $staged != "$wanted" ]]; then
-  diff <(echo "$wanted") <(echo "$staged") >&2 || true
-  echo "cmake --install: not the files wanted (< wanted, > installed)" >&2
-  exit 1
+  if [[ $installed != "$wanted" ]]; then
+    diff <(echo "$wanted") <(echo "$installed") >&2 || true
+    echo "cmake --install: not the files wanted (< wanted, > installed)" >&2
+    exit 1
+  fi
+  echo "cmake --install: the program, its manual, README and licence alone"
 fi
-echo "cmake --install: the program, its manual, README and licence alone"
 
 # Made into an empty folder, so that the one package there is this one.
-rm -rf "$packages"
-cpack --preset deb
-package=$(the_one_file "$packages" '*.deb')
+cpack --config "$config" -B "$work/packages"
+package=$(the_one_file "$work/packages" '*.deb')
 dpkg-deb --info "$package"
 dpkg-deb --contents "$package"
-lintian_clean "$package" "$tree/lintian.log"
-echo "lintian: no error, no warning that the package does not explain"
+packed=$(dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$' | LC_ALL=C sort)
+wanted='./usr/bin/list_demo
+./usr/share/doc/list-demo/README
+./usr/share/doc/list-demo/changelog.gz
+./usr/share/doc/list-demo/copyright
+./usr/share/lintian/overrides/list-demo
+./usr/share/man/man1/list_demo.1.gz'
+if [[ $packed != "$wanted" ]]; then
+  diff <(echo "$wanted") <(echo "$packed") >&2 || true
+  echo "$package: not the files wanted (< wanted, > packed)" >&2
+  exit 1
+fi
+packed_for=$(dpkg-deb --field "$package" Architecture)
+if [[ $packed_for != "$architecture" ]]; then
+  echo "$package says Architecture: $packed_for, not $architecture" >&2
+  exit 1
+fi
+lintian_clean "$package" "$work/lintian.log"
+echo "lintian: no error, no warning that the package does not explain (for $architecture, $link)"
+[[ -n $program ]] || exit 0
 
 # piuparts installs the package on a bare Debian 13, the base that
 # scripts/fresh-debian keeps, runs checks/piuparts/ once it is installed,
@@ -48,12 +70,11 @@ echo "lintian: no error, no warning that the package does not explain"
 # output is what the installed program must write: it is shown inside
 # from a folder of its own, as piuparts takes any file held open there for
 # a process left running.
-shown=$tree/piuparts
-rm -rf "$shown"
+shown=$work/piuparts
 mkdir -p "$shown"
-"$tree/list_demo" >"$shown/expected-output"
+"$program" >"$shown/expected-output"
 base=$(scripts/fresh-debian --base trixie)
-log=$tree/piuparts.log
+log=$work/piuparts.log
 echo "piuparts: install, run and purge on Debian 13 (its log: $log)"
 status=0
 # piuparts's own mounts vanish with the namespace if it is stopped.

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
+# reproducible.sh WORK SHIPPED
+#
 # The release program, the Debian package, the Windows program and the
 # zip, built without the tests by scripts/build-shipped from a clone of
-# the commit into its build/shipped, twice, by Debian's reprotest; the
-# second build varies what reprotest can vary on this machine. Where they
-# differ, diffoscope says where.
+# the commit in the folder WORK, twice, by Debian's reprotest, which
+# compares the files the pattern SHIPPED names in the clone (where
+# build-shipped gathers them); the second build varies what reprotest can
+# vary on this machine. Where they differ, diffoscope says where.
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-no_arguments checks/reproducible.sh "$@"
+(($# == 2)) || usage "checks/reproducible.sh WORK SHIPPED"
+work=$1 shipped=$2
 cd "$listdemo_root"
 commit=$(git rev-parse HEAD)
-work=$PWD/build/reproducible
 rm -rf "$work"
 mkdir -p "$work"
 git -c init.defaultBranch=main clone -q --no-checkout "$PWD" "$work/source"
@@ -39,7 +42,7 @@ status=0
 # a user namespace, as root needs no sudo for it.
 run_logged "$log" reprotest --verbosity 1 --min-cpus 1 --store-dir "$work/store" \
   --vary=-user_group,domain_host.use_sudo=0,locales.locale="$locale" \
-  -c scripts/build-shipped "$work/source" 'build/shipped/*' -- null || status=$?
+  -c scripts/build-shipped "$work/source" "$shipped" -- null || status=$?
 
 # Where each build ran, and the second build's variations, as reprotest
 # chose and named them.

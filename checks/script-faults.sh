@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# The faults are planted in copies of the work tree, never in it: a log
-# that cannot be written beside the program or package of an earlier
-# build, a build log that does not say the link, a package folder left
-# empty, an apt-get log that cannot be made, a clone moved with its build
-# tree. The
-# architectures check is run with a CMake, CTest and CPack that pass
-# without a word, in a copy whose install step installs nothing: it needs
-# no package and builds nothing.
+# The faults are planted in copies of the work tree, never in it: a build
+# that fails, a folder for a log that cannot be made, a package folder
+# cpack leaves empty, a clone moved with its build tree, at a path CMake
+# cannot carry, owned by another user, held by another run, a file git
+# knows that is not laid out as it should be; and interrupts, to commands
+# and to a fresh system, after which nothing of theirs may be left running
+# or unpacked.
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
 no_arguments checks/script-faults.sh "$@"
 cd "$listdemo_root"
@@ -23,6 +22,10 @@ copy() {  # copy FOLDER
 }
 
 failures=0
+failed() {  # failed ROW WHAT
+  echo "FAILED: $1: $2" >&2
+  failures=$((failures + 1))
+}
 # expect ROW STATUS PATTERN COMMAND...: COMMAND, run from FOLDER ($in, the
 # repository root unless set), must end with STATUS and write something
 # that matches the extended regular expression PATTERN. What it wrote is
@@ -34,9 +37,8 @@ expect() {
   if ((status == wanted)) && grep -Eq -- "$pattern" <<<"$output"; then
     echo "ok: $row"
   else
-    echo "FAILED: $row: wanted status $wanted and /$pattern/, got status $status and:" >&2
+    failed "$row" "wanted status $wanted and /$pattern/, got status $status and:"
     tail -n 20 <<<"$output" | sed 's/^/    /' >&2
-    failures=$((failures + 1))
   fi
 }
 
@@ -47,10 +49,11 @@ expect "scripts/test reads every word" 2 "$usage" scripts/test --gate --list
 expect "scripts/run takes no argument" 2 "$usage" scripts/run now
 expect ".ci/run takes no argument" 2 "$usage" .ci/run --fast
 expect "a check takes no argument" 2 "$usage" checks/manual.sh --fast
-expect "a check takes what its row gives it, no less" 2 "$usage" checks/package.sh build/release
-expect "the architectures check needs its compiler and tree" 2 "$usage" checks/architectures.sh arm64
-expect "the fresh machine, an unknown release" 2 "$usage" checks/fresh-machine.sh sid g++-aarch64-linux-gnu
-expect "the fresh machine needs the cross compilers" 2 "$usage" checks/fresh-machine.sh trixie
+expect "a check takes what its row gives it, no less" 2 "$usage" checks/package.sh build
+expect "the reproducibility check needs its folder and pattern" 2 "$usage" checks/reproducible.sh
+expect "the fresh machine, an unknown release" 2 "$usage" checks/fresh-machine.sh sid logs g++-aarch64-linux-gnu
+expect "the fresh machine needs its logs' folder and the cross compilers" 2 "$usage" \
+  checks/fresh-machine.sh trixie logs
 expect "install-packages needs a list" 2 "$usage" scripts/lib/install-packages
 expect "install-packages, a list that is not there" 2 "no package list no/such.txt" \
   scripts/lib/install-packages scripts/packages/program.txt no/such.txt
@@ -65,51 +68,75 @@ expect "fresh-debian, a bind without a guest folder" 2 "$usage" \
 expect "the package's piuparts hook needs the expected output" 2 "$usage" \
   checks/piuparts/post_install_list_demo
 expect "build-shipped takes no argument" 2 "$usage" scripts/build-shipped now
-expect "forget-moved-builds takes no argument" 2 "$usage" scripts/lib/forget-moved-builds all
 expect "bench/run takes one part" 2 "$usage" bench/run programs fields
 expect "bench/run, rounds that are not a number" 2 "$usage" env BENCH_ROUNDS=x bench/run
 expect "bench/run, no round" 2 "$usage" env BENCH_ROUNDS=0 bench/run
 expect "bench/run, no run a round" 2 "$usage" env BENCH_RUNS=0 bench/run
-expect "bench/check_writes needs a build folder" 2 "$usage" bench/check_writes
+expect "bench/check_writes needs the four programs" 2 "$usage" bench/check_writes list_demo
 expect "the hardening test needs its arguments" 2 "$usage" bash tests/release_hardening_test.sh
 
-# The run command: a log it cannot write, beside a program built before.
+# The run command: a folder for its build log it cannot make; a build that
+# fails, which must not run the program an earlier build left.
 copy "$scratch/run"
-mkdir -p "$scratch/run/build/program.log" "$scratch/run/build/program"
+in=$scratch/run expect "scripts/run, a folder for its log it cannot make" 1 'mktemp: failed' \
+  env TMPDIR="$scratch/no-such-folder" scripts/run
+mkdir -p "$scratch/run/build/program"
 printf '#!/bin/sh\necho "the program of an earlier build"\n' >"$scratch/run/build/program/list_demo"
 chmod +x "$scratch/run/build/program/list_demo"
-in=$scratch/run expect "scripts/run, a build log it cannot write" 1 \
-  'build/program\.log: Is a directory' scripts/run
+echo "not C++" >>"$scratch/run/frame/main.cc"
+in=$scratch/run expect "scripts/run, a build that fails" 1 'The build failed' scripts/run
 if grep -q 'earlier build' <<<"$output"; then
-  echo "FAILED: scripts/run ran the program of an earlier build" >&2
-  failures=$((failures + 1))
+  failed "scripts/run, a build that fails" "it ran the program of an earlier build"
 fi
 
-# bench/check_writes on a build folder without the bench programs: the one
-# missing is named, not taken for a program that writes other bytes.
-expect "bench/check_writes, a folder without the bench programs" 1 \
-  'no program .*/build/program/bench/raw_write_floor' bench/check_writes "$scratch/run/build/program"
+# bench/check_writes without a program: the one missing is named, not
+# taken for a program that writes other bytes.
+expect "bench/check_writes, a program that is not there" 1 \
+  "no program $scratch/none" bench/check_writes "$scratch/none" /bin/true /bin/true /bin/true
 
 # A script started through a symbolic link, from another folder, works on
 # the clone the link points into: a tree configured elsewhere is removed.
 mkdir -p "$scratch/run/build/elsewhere" "$scratch/links"
 printf 'CMAKE_CACHEFILE_DIR:INTERNAL=/no/such/clone/build/elsewhere\n' \
   >"$scratch/run/build/elsewhere/CMakeCache.txt"
-ln -s "$scratch/run/scripts/lib/forget-moved-builds" "$scratch/links/forget"
+ln -s "$scratch/run/scripts/lib/forget-moved-builds.cmake" "$scratch/links/forget.cmake"
 in=$scratch/links expect "forget-moved-builds started through a symlink" 0 \
-  'build/elsewhere was configured in /no/such/clone/build/elsewhere, not here' "$scratch/links/forget"
+  'build/elsewhere was configured in /no/such/clone/build/elsewhere, not here' \
+  cmake -P "$scratch/links/forget.cmake"
 if [[ -e $scratch/run/build/elsewhere ]]; then
-  echo "FAILED: forget-moved-builds through a symlink left the tree configured elsewhere" >&2
-  failures=$((failures + 1))
+  failed "forget-moved-builds started through a symlink" "it left the tree configured elsewhere"
 fi
 
-# The format check in a tree where git tracks no file (unpacked from an
-# archive into a fresh repository): no file checked is not clean. CTest's
-# status for a check that failed is 8.
-copy "$scratch/untracked"
-git -C "$scratch/untracked" init -q
-in=$scratch/untracked expect "the format check, a tree where git tracks no file" 8 \
-  'git tracks no C\+\+ file' scripts/test format
+# A clone moved with its build tree: configured in one folder, run in another.
+copy "$scratch/before"
+(cd "$scratch/before" && cmake --preset program >/dev/null)
+mv "$scratch/before" "$scratch/moved"
+in=$scratch/moved expect "scripts/run in a clone moved with its build tree" 0 \
+  'build/program was configured in .*/before/build/program, not here' scripts/run
+
+# A clone whose path holds a semicolon, which CMake takes for a list's
+# separator: refused, naming it, before anything is written in the clone
+# or where the path cut there leads.
+copy "$scratch/semi;colon/clone"
+in=$scratch/semi\;colon/clone expect "scripts/run in a clone whose path holds a ;" 1 \
+  'holds the character ;, which the build cannot carry' scripts/run
+if [[ -e $scratch/semi || -e "$scratch/semi;colon/clone/build" ]]; then
+  failed "scripts/run in a clone whose path holds a ;" "it wrote $(ls -d "$scratch/semi" "$scratch/semi;colon/clone/build" 2>/dev/null)"
+fi
+
+# The linters, in a copy that git knows only through a repository of its
+# own: where it knows no file, no file checked is not clean; a new file
+# laid out otherwise than .clang-format says is caught before it is ever
+# added. CTest's status for a check that failed is 8.
+copy "$scratch/lint"
+git -C "$scratch/lint" init -q
+echo '*' >"$scratch/lint/.git/info/exclude"
+in=$scratch/lint expect "the format check, a tree where git knows no file" 8 \
+  'git knows no C\+\+ file' scripts/test format
+: >"$scratch/lint/.git/info/exclude"
+printf 'int   badly ( ) {return 0 ;}\n' >"$scratch/lint/errors/new_thing.cc"
+in=$scratch/lint expect "the format check, a new file git does not track yet" 8 \
+  'errors/new_thing\.cc' scripts/test format
 
 # install-packages: a log apt-get cannot write (mktemp's folder is not
 # there), for a package that is missing; and a system without dpkg.
@@ -126,32 +153,13 @@ for tool in bash realpath dirname sed tr; do ln -s "$(command -v "$tool")" "$scr
 expect "install-packages off Debian names what is needed and goes on" 0 \
   'this is not Debian' env PATH="$scratch/not-debian" bash scripts/lib/install-packages "$scratch/missing.txt"
 
-# The architectures check, from tools that pass without a word: a build
-# log that does not say the link; with the link said, a package folder
-# where cpack made nothing; and a log it cannot write, beside a package
-# made before.
-copy "$scratch/cross"
-printf '#!/bin/sh\n' >"$scratch/cross/scripts/lib/install-packages"
-mkdir "$scratch/quiet-tools" "$scratch/linking-tools"
-printf '#!/bin/sh\n' >"$scratch/quiet-tools/cmake"
-printf '#!/bin/sh\n' >"$scratch/quiet-tools/ctest"
+# The package check, with a cpack that makes nothing: no package is not
+# the package.
+mkdir "$scratch/quiet-tools"
 printf '#!/bin/sh\n' >"$scratch/quiet-tools/cpack"
-cp "$scratch/quiet-tools"/* "$scratch/linking-tools/"
-printf '#!/bin/sh\necho "-- list_demo is linked: static-pie"\n' >"$scratch/linking-tools/cmake"
-chmod +x "$scratch/quiet-tools"/* "$scratch/linking-tools"/*
-cross_tree=$scratch/cross/build/linux-arm64
-in=$scratch/cross expect "architectures, a log that does not say the link" 1 \
-  'arm64 FAILED: .*/linux-arm64\.log does not say how list_demo is linked' \
-  env PATH="$scratch/quiet-tools:$PATH" checks/architectures.sh arm64 g++-aarch64-linux-gnu "$cross_tree"
-in=$scratch/cross expect "architectures, no package made" 1 \
-  'linux-arm64/packages holds 0 files named \*\.deb, not one' \
-  env PATH="$scratch/linking-tools:$PATH" checks/architectures.sh arm64 g++-aarch64-linux-gnu "$cross_tree"
-rm -f "$cross_tree.log"
-mkdir -p "$cross_tree.log" "$cross_tree/packages"
-touch "$cross_tree/packages/list-demo_1_arm64.deb"
-in=$scratch/cross expect "architectures, a build log it cannot write" 1 \
-  'linux-arm64\.log: Is a directory' \
-  env PATH="$scratch/linking-tools:$PATH" checks/architectures.sh arm64 g++-aarch64-linux-gnu "$cross_tree"
+chmod +x "$scratch/quiet-tools/cpack"
+expect "the package check, no package made" 1 'packages holds 0 files named \*\.deb, not one' \
+  env PATH="$scratch/quiet-tools:$PATH" checks/package.sh "$scratch/tree" config arm64 static
 
 # scripts/test, which configures build/checks: in a copy, so that the run
 # of the checks this one belongs to is left alone.
@@ -164,11 +172,129 @@ in=$scratch/test expect "scripts/test, output it cannot write" 1 "write error" \
 # by cat, which dies of the pipe whose reader has gone (128 + SIGPIPE).
 in=$scratch/test expect "scripts/test, output refused after its first line" 141 "" \
   bash -o pipefail -c 'scripts/test layering | { read -r line; }'
-# Named by its path, not taken for the shell's own test.
-rm -f "$scratch/test/build/checks.log"
-mkdir -p "$scratch/test/build/checks.log"
-in=$scratch/test expect "scripts/test, a log it cannot write" 1 \
-  '^scripts/test: cannot write the log build/checks\.log' scripts/test
+
+# Two runs in one clone: the second waits for the first, naming it, and
+# neither fails on the other's files. The first runs a check that lasts
+# until it is let go.
+cat >>"$scratch/test/checks/CMakeLists.txt" <<ROW
+add_check(held quick TAKES 5 SHARES_CORES PROVES "nothing: it lasts until it is let go"
+  COMMAND sh -c "until test -e '$scratch/let-go'; do sleep 0.1; done")
+ROW
+(cd "$scratch/test" && exec scripts/test held) >"$scratch/first" 2>&1 </dev/null &
+first=$!
+until grep -qs "pid $first" "$scratch/test/build/.lock" || ! kill -0 "$first" 2>/dev/null; do sleep 0.1; done
+(cd "$scratch/test" && exec scripts/test layering) >"$scratch/second" 2>&1 </dev/null &
+second=$!
+until grep -qs 'waiting for it' "$scratch/second" || ! kill -0 "$second" 2>/dev/null; do sleep 0.1; done
+touch "$scratch/let-go"
+statuses=0
+wait "$first" || statuses=$?
+wait "$second" || statuses=$((statuses + $?))
+row="scripts/test, a second run in the same clone"
+if ((statuses == 0)) && grep -q "another run holds this clone (scripts/test held, pid $first" "$scratch/second"; then
+  echo "ok: $row"
+else
+  failed "$row" "wanted both to pass, the second waiting for the first by name; they wrote:"
+  tail -n 20 "$scratch/first" "$scratch/second" | sed 's/^/    /' >&2
+fi
+
+# Interrupts. descendants PID: every process below PID, from /proc.
+descendants() {
+  local child children=()
+  read -ra children <<<"$(cat /proc/"$1"/task/*/children 2>/dev/null)"
+  for child in "${children[@]}"; do
+    echo "$child"
+    descendants "$child"
+  done
+}
+# interrupted ROW STATUS PID SIGNAL TARGET: TARGET (PID itself, or -PID,
+# its group) is sent SIGNAL once PID has processes below it, and PID must
+# end within 20 seconds with STATUS, saying it was interrupted and not
+# that it failed, and leave none of them running.
+interrupted() {
+  local row=$1 wanted=$2 pid=$3 signal=$4 target=$5 status=0 tries below
+  below=$(descendants "$pid")
+  kill "-$signal" -- "$target"
+  for ((tries = 0; tries < 200; tries++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    failed "$row" "still running 20 s after $signal"
+    kill -KILL -- "$target" 2>/dev/null || true
+  fi
+  wait "$pid" || status=$?
+  # Each given a few seconds more: the kernel ends a system's last
+  # processes just after its script has gone. A zombie has ended.
+  local left=()
+  for below in $below; do
+    for ((tries = 0; tries < 50; tries++)); do
+      case $(sed -n 's/.*) \(.\).*/\1/p' /proc/"$below"/stat 2>/dev/null) in
+        '' | Z) continue 2 ;;
+      esac
+      sleep 0.1
+    done
+    left+=("$below: $(tr '\0' ' ' </proc/"$below"/cmdline)")
+  done
+  output=$(cat "$scratch/interrupted")
+  if ((status != wanted)) || ! grep -q ': interrupted$' <<<"$output" || grep -qi 'fail' <<<"$output"; then
+    failed "$row" "wanted status $wanted and 'interrupted', never 'failed'; got status $status and:"
+    tail -n 20 <<<"$output" | sed 's/^/    /' >&2
+  elif ((${#left[@]} > 0)); then
+    failed "$row" "left running: ${left[*]}"
+  else
+    echo "ok: $row"
+  fi
+}
+
+# Ctrl-C, which the terminal sends to the whole group in the foreground,
+# while scripts/test runs a check: a group of its own stands for it.
+rm -f "$scratch/let-go"
+set -m
+(cd "$scratch/test" && exec scripts/test held) >"$scratch/interrupted" 2>&1 </dev/null &
+set +m
+group=$!
+until grep -qs "pid $group" "$scratch/test/build/.lock" && [[ -n $(descendants "$group") ]]; do sleep 0.1; done
+sleep 1
+interrupted "scripts/test, Ctrl-C while a check runs" 130 "$group" INT "-$group"
+
+# TERM to a fresh system's script alone, as an interrupt of the gate sends
+# it to every process of the group: its system is ended, and nothing of it
+# is left unpacked where it was.
+if ((EUID == 0)); then
+  mkdir "$scratch/systems" "$scratch/inside"
+  LISTDEMO_FRESH_ROOT_PARENT=$scratch/systems scripts/fresh-debian trixie \
+    --bind "$scratch/inside" /inside -- sh -c 'touch /inside/started && exec sleep 600' \
+    >"$scratch/interrupted" 2>&1 </dev/null &
+  system=$!
+  until [[ -e $scratch/inside/started ]] || ! kill -0 "$system" 2>/dev/null; do sleep 0.1; done
+  interrupted "scripts/fresh-debian, TERM to it alone" 143 "$system" TERM "$system"
+  if [[ -n $(ls -A "$scratch/systems") ]]; then
+    failed "scripts/fresh-debian, TERM to it alone" "it left $(ls "$scratch/systems") unpacked"
+  fi
+fi
+
+# Root in a clone another user owns: git's own refusal reaches the person,
+# and what root built is the owner's again, who can then run the checks;
+# should root have left anything there, the owner is told how to mend it.
+if ((EUID == 0)) && id nobody >/dev/null 2>&1; then
+  copy "$scratch/theirs"
+  git -C "$scratch/theirs" init -q
+  chown -R nobody: "$scratch/theirs"
+  chmod o+x "$scratch"
+  in=$scratch/theirs expect "the format check as root, in a clone another user owns" 8 \
+    'dubious ownership' scripts/test format
+  mine=$(find "$scratch/theirs/build" ! -user nobody -print -quit)
+  [[ -z $mine ]] || failed "root's run in a clone another user owns" "it left $mine as root's"
+  as_owner=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$scratch/theirs")
+  in=$scratch/theirs expect "the owner's run after root's" 0 '100% tests passed' \
+    "${as_owner[@]}" scripts/test layering
+  touch "$scratch/theirs/build/stray"
+  in=$scratch/theirs expect "the owner's run, a file root left in build/" 1 \
+    '^  sudo chown -R --no-dereference nobody: ' "${as_owner[@]}" scripts/run
+  grep -q 'build/stray is owned by root' <<<"$output" ||
+    failed "the owner's run, a file root left in build/" "it did not name build/stray and its owner"
+fi
 
 # fresh-debian, a release it does not know: refused before anything is
 # fetched or written, the cache left as empty as it was.
@@ -179,10 +305,7 @@ for words in "bogus -- true" "--base bogus"; do
   row="fresh-debian $words, a release it does not know"
   expect "$row" 2 "$usage" env LISTDEMO_CACHE="$scratch/cache" scripts/fresh-debian "${arguments[@]}"
   written=$(ls -A "$scratch/cache")
-  if [[ -n $written ]]; then
-    echo "FAILED: $row: it wrote in the cache: $(paste -sd ' ' <<<"$written")" >&2
-    failures=$((failures + 1))
-  fi
+  [[ -z $written ]] || failed "$row" "it wrote in the cache: $(paste -sd ' ' <<<"$written")"
 done
 
 # under-wine given a tree relative to the folder it is run from, with a
@@ -209,16 +332,8 @@ in=$scratch/wine-here expect "under-wine, a relative tree" 0 \
   '^list_demo\.exe ran in /.*/wine-here/tree/wine$' \
   env PATH="$scratch/fake-wine:$PATH" "$PWD/cmake/under-wine" tree list_demo.exe
 if grep -q 'not an absolute path' <<<"$output"; then
-  echo "FAILED: under-wine, a relative tree: Wine's complaint reached its caller" >&2
-  failures=$((failures + 1))
+  failed "under-wine, a relative tree" "Wine's complaint reached its caller"
 fi
 
-# A clone moved with its build tree: configured in one folder, run in another.
-copy "$scratch/before"
-(cd "$scratch/before" && cmake --preset program >/dev/null)
-mv "$scratch/before" "$scratch/moved"
-in=$scratch/moved expect "scripts/run in a clone moved with its build tree" 0 \
-  'build/program was configured in .*/before/build/program, not here' scripts/run
-
 ((failures == 0))
-echo "script faults: every planted fault and refused argument gives a non-zero status and names its cause"
+echo "script faults: every planted fault, refused argument and interrupt gives the status and names its cause"

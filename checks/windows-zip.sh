@@ -1,22 +1,22 @@
 #!/usr/bin/env bash
-# windows-zip.sh TREE PACKAGES
+# windows-zip.sh TREE CPACK_CONFIG PROGRAM
 #
-# The windows preset's tree, TREE, and the zip the windows-zip preset makes
-# of it in PACKAGES (checks/CMakeLists.txt names both from the presets).
-# What it should hold, at its top: list_demo.exe, LICENSE.txt and
-# README.txt, the two texts with CR LF line ends. Its program, run under
-# Wine from the folder it was unpacked to, writes what the build's writes.
+# The zip of the Windows tree TREE, made with its CPACK_CONFIG into an
+# empty folder of the tree's. What it should hold, at its top:
+# list_demo.exe, LICENSE.txt and README.txt, the two texts with CR LF line
+# ends. Its program, run under Wine from the folder it was unpacked to,
+# writes what the tree's PROGRAM writes.
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-(($# == 2)) || usage "checks/windows-zip.sh TREE PACKAGES"
-tree=$1 packages=$2
+(($# == 3)) || usage "checks/windows-zip.sh TREE CPACK_CONFIG PROGRAM"
+tree=$1 config=$2 program=$3
 cd "$listdemo_root"
-cmake --preset windows >/dev/null
-cmake --build --preset windows
+work=$tree/zip-check
+rm -rf "$work"
+mkdir -p "$work"
 # Made into an empty folder, so that the one zip there is this one.
-rm -rf "$packages"
-cpack --preset windows-zip
+cpack --config "$config" -B "$work/packages"
 
-archive=$(the_one_file "$packages" '*.zip')
+archive=$(the_one_file "$work/packages" '*.zip')
 unzip -Z "$archive"
 members=$(unzip -Z1 "$archive" | LC_ALL=C sort)
 wanted="LICENSE.txt
@@ -28,14 +28,12 @@ if [[ $members != "$wanted" ]]; then
   exit 1
 fi
 
-unpacked=$tree/zip-check
-rm -rf "$unpacked"
-mkdir -p "$unpacked/folder"
-unzip -q "$archive" -d "$unpacked/folder"
+mkdir -p "$work/folder"
+unzip -q "$archive" -d "$work/folder"
 for text in README.txt LICENSE.txt; do
   # Every line ends in CR LF: as many lines as lines ending in CR.
-  lines=$(wc -l <"$unpacked/folder/$text")
-  if ((lines == 0 || $(grep -c $'\r$' "$unpacked/folder/$text") != lines)); then
+  lines=$(wc -l <"$work/folder/$text")
+  if ((lines == 0 || $(grep -c $'\r$' "$work/folder/$text") != lines)); then
     echo "$text: not every line ends in CR LF" >&2
     exit 1
   fi
@@ -43,11 +41,11 @@ done
 
 # In the tree's Wine prefix, which its build made.
 under_wine=$PWD/cmake/under-wine
-"$under_wine" "$tree" "$tree/list_demo.exe" >"$unpacked/expected"
+"$under_wine" "$tree" "$program" >"$work/expected"
 # Started by name from the folder it was unpacked to, as a Windows user would.
-(cd "$unpacked/folder" && "$under_wine" "$tree" list_demo.exe) >"$unpacked/output"
-if ! cmp "$unpacked/output" "$unpacked/expected"; then
+(cd "$work/folder" && "$under_wine" "$tree" list_demo.exe) >"$work/output"
+if ! cmp "$work/output" "$work/expected"; then
   echo "list_demo.exe from the zip wrote something else" >&2
   exit 1
 fi
-echo "list_demo.exe from the zip: $(wc -c <"$unpacked/output") bytes as the build writes"
+echo "list_demo.exe from the zip: $(wc -c <"$work/output") bytes as the build writes"

@@ -46,7 +46,7 @@ if(WIN32)
 endif()
 
 include(GNUInstallDirs)
-set(listdemo_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/list-demo)
+set(listdemo_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_PACKAGE_NAME})
 
 install(TARGETS list_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   COMPONENT program)
@@ -75,13 +75,20 @@ install(FILES LICENSE DESTINATION ${listdemo_docdir} COMPONENT licence)
 # component list): Debian's copyright file, which holds the licence in the
 # package's place, its changelog, and the notes for lintian, which depend
 # on how the program is linked (program_linking.cmake).
-# Both name the maintainer as the packages do (packaging.cmake).
+# They name the package and its maintainer as the packages do
+# (packaging.cmake).
 configure_file(packaging/copyright.in packaging/copyright @ONLY)
 configure_file(packaging/changelog.in packaging/changelog.txt @ONLY)
 add_gzipped_copy(debian_changelog ${PROJECT_BINARY_DIR}/packaging/changelog.txt changelog)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright
   ${PROJECT_BINARY_DIR}/packaging/changelog.gz
   DESTINATION ${listdemo_docdir} COMPONENT debian EXCLUDE_FROM_ALL)
-install(FILES packaging/lintian-overrides.${LISTDEMO_PROGRAM_LINK} RENAME list-demo
+# The instrumented builds link as the compiler does, and are never packed.
+if(LISTDEMO_PROGRAM_LINK STREQUAL "default")
+  return()
+endif()
+configure_file(packaging/lintian-overrides.${LISTDEMO_PROGRAM_LINK}.in
+  packaging/lintian-overrides/${CPACK_DEBIAN_PACKAGE_NAME} @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/lintian-overrides/${CPACK_DEBIAN_PACKAGE_NAME}
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
   COMPONENT debian EXCLUDE_FROM_ALL)

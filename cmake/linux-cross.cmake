@@ -1,8 +1,8 @@
 # Cross-building for another Linux architecture with Debian's cross
-# compilers (g++-TRIPLET), the tests run under qemu-user. The architecture
-# is Debian's name for it, LISTDEMO_DEBIAN_ARCH (cmake --preset linux-cross
-# -B build/linux-ARCH -DLISTDEMO_DEBIAN_ARCH=ARCH); the rest follows from its
-# entry in architectures.cmake, where an architecture is added.
+# compilers, the tests run under qemu-user. The architecture is Debian's
+# name for it, LISTDEMO_DEBIAN_ARCH, which the linux-cross preset takes from
+# the environment variable of the same name; the rest follows from its entry
+# in architectures.cmake, where an architecture is added.
 #
 # Every program is run through the emulator named, never through the
 # kernel's binfmt_misc: that is machine-wide state this build does not own,
@@ -12,18 +12,12 @@
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES LISTDEMO_DEBIAN_ARCH)
 
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
-if(NOT DEFINED listdemo_arch_${LISTDEMO_DEBIAN_ARCH})
-  message(FATAL_ERROR
-    "LISTDEMO_DEBIAN_ARCH: '${LISTDEMO_DEBIAN_ARCH}' is not an architecture "
-    "that ${CMAKE_CURRENT_LIST_DIR}/architectures.cmake names")
-endif()
-list(GET listdemo_arch_${LISTDEMO_DEBIAN_ARCH} 0 listdemo_triplet)
-list(GET listdemo_arch_${LISTDEMO_DEBIAN_ARCH} 1 listdemo_qemu_machine)
+listdemo_architecture("${LISTDEMO_DEBIAN_ARCH}")
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${listdemo_qemu_machine})
 set(CMAKE_C_COMPILER ${listdemo_triplet}-gcc)  # GoogleTest enables C
-set(CMAKE_CXX_COMPILER ${listdemo_triplet}-g++)
+set(CMAKE_CXX_COMPILER ${listdemo_compiler})
 
 set(CMAKE_FIND_ROOT_PATH /usr/${listdemo_triplet})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

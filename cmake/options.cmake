@@ -45,6 +45,17 @@ option(LISTDEMO_GOOGLETEST_FROM_SOURCE
 set(LISTDEMO_GOOGLETEST_SOURCE /usr/src/googletest
     CACHE PATH "GoogleTest's sources, for LISTDEMO_GOOGLETEST_FROM_SOURCE")
 
+# linux-cross.cmake: the Debian architecture a cross build is for, one of
+# architectures.cmake (the linux-cross preset sets it); empty for the build
+# machine's own. The package says it (packaging.cmake).
+set(LISTDEMO_DEBIAN_ARCH "" CACHE STRING
+  "The Debian architecture a cross build is for (cmake/architectures.cmake)")
+
+# packaging.cmake: where scripts/build-shipped gathers the shipped program
+# and its package, with their sums (the shipped presets set it).
+set(LISTDEMO_SHIPPED_DIR "" CACHE PATH
+  "Gather the program and its package here, with their sha256, once packed")
+
 # checks/: the project's checks as CTest tests, a tree of their own.
 option(LISTDEMO_CHECKS "Configure the project's checks (checks/), not the program" OFF)
 

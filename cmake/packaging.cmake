@@ -1,5 +1,5 @@
-# The install rules, and the packages cpack makes of them: a Debian package
-# (cpack --preset deb) and a zip for Windows (cpack --preset windows-zip).
+# The install rules, and the packages cpack makes of them: a Debian package,
+# and a zip for Windows (the workflows deb and windows-zip).
 # The maintainer is named here alone; the install rules' Debian copyright
 # file and changelog take it from here.
 set(CPACK_PACKAGE_NAME list_demo)
@@ -16,26 +16,32 @@ write or heap request ends the run with a one-line report on standard
 error and exit status 1.]=])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)
+# Each tree packs into a folder of its own, whichever preset packs it.
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+# Debian package names take no underscore. Named here alone: the install
+# rules, the changelog and lintian's notes take it from here.
+set(CPACK_DEBIAN_PACKAGE_NAME list-demo)
 include(cmake/install_rules.cmake)
 
-# Debian package names take no underscore. The program is static: it
-# depends on no other package.
-set(CPACK_DEBIAN_PACKAGE_NAME list-demo)
+# The program is static: it depends on no other package.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# A cross build's package is for its target (linux-cross.cmake), not for
-# the machine cpack runs on, which is what dpkg would say.
-if(LISTDEMO_DEBIAN_ARCH)
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${LISTDEMO_DEBIAN_ARCH})
+# The package is for the architecture the compiler builds for
+# (program_linking.cmake), which in a cross build is not the machine's that
+# cpack runs on, which is what dpkg would say.
+if(listdemo_debian_arch)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${listdemo_debian_arch})
 endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 if(WIN32)
+  set(CPACK_GENERATOR ZIP)
   # The zip holds the program and its texts at its top, as they lie on
   # Windows (install_rules.cmake), not in a folder named after the zip.
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 else()
+  set(CPACK_GENERATOR DEB)
   # The package carries Debian's copyright file, which holds the licence,
   # in place of the plain licence file. The DEB generator takes a component
   # that a plain install leaves out only when it installs by component;
@@ -55,5 +61,16 @@ set(CPACK_LISTDEMO_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/cpack_config.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/directory_modes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/strip_nondeterminism.cmake)
+
+# scripts/build-shipped: once packed, the program and its package are
+# gathered in LISTDEMO_SHIPPED_DIR, and their sums printed. cpack knows the
+# packages it made; where the program is, the build says.
+if(LISTDEMO_SHIPPED_DIR)
+  set(CPACK_LISTDEMO_SHIPPED_DIR ${LISTDEMO_SHIPPED_DIR})
+  set(CPACK_LISTDEMO_PROGRAM_FILE ${PROJECT_BINARY_DIR}/packaging/shipped_program.txt)
+  file(GENERATE OUTPUT ${CPACK_LISTDEMO_PROGRAM_FILE}
+    CONTENT "$<TARGET_FILE:list_demo>")
+  list(APPEND CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/gather_shipped.cmake)
+endif()
 
 include(CPack)

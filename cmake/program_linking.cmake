@@ -32,25 +32,23 @@ function(find_debian_architecture)
     # clang names a vendor that Debian's triplets leave out.
     string(REGEX REPLACE "^([^-]+)-(pc|unknown)-" "\\1-" compiler_triplet
       "${compiler_triplet}")
-    get_cmake_property(entries VARIABLES)
-    list(FILTER entries INCLUDE REGEX "^listdemo_arch_")
-    foreach(entry IN LISTS entries)
-      list(GET ${entry} 0 triplet)
-      if(triplet STREQUAL compiler_triplet)
-        string(REPLACE listdemo_arch_ "" arch ${entry})
+    foreach(name IN LISTS LISTDEMO_ARCHITECTURES)
+      listdemo_architecture(${name})
+      if(listdemo_triplet STREQUAL compiler_triplet)
+        set(arch ${name})
       endif()
     endforeach()
   endif()
-  set(link "")
-  if(DEFINED listdemo_arch_${arch})
-    list(GET listdemo_arch_${arch} 2 link)
+  set(listdemo_link "")
+  if(arch)
+    listdemo_architecture(${arch})
   else()
     message(STATUS "The compiler builds for '${compiler_triplet}', which "
       "cmake/architectures.cmake has no entry for: list_demo is linked as it "
       "can be, and the hardening test fails for want of the link expected")
   endif()
   set(listdemo_debian_arch "${arch}" PARENT_SCOPE)
-  set(listdemo_arch_link "${link}" PARENT_SCOPE)
+  set(listdemo_arch_link "${listdemo_link}" PARENT_SCOPE)
 endfunction()
 
 # LISTDEMO_PROGRAM_LINK names the link the program gets, for what reads it

@@ -19,6 +19,8 @@ if [[ $listdemo_script == "$listdemo_root"/* ]]; then
 else
   listdemo_script=${listdemo_script##*/}
 fi
+# And as a run of it is named to another run that waits for it.
+listdemo_command="$listdemo_script${*:+ $*}"
 
 # usage LINE: the script was given what it does not understand.
 usage() {
@@ -53,15 +55,68 @@ run_logged() {
 }
 
 # on_exit FUNCTION...: runs each FUNCTION when the script ends, however it
-# ends, in the order given; a script may call it more than once.
+# ends, an interrupt included, in the order given; a script may call it
+# more than once.
 listdemo_exit_steps=()
-on_exit() {
-  listdemo_exit_steps+=("$@")
-  trap listdemo_run_exit_steps EXIT
-}
-listdemo_run_exit_steps() {
+on_exit() { listdemo_exit_steps+=("$@"); }
+listdemo_exit() {
+  trap '' INT TERM HUP
+  listdemo_end_groups
   local step
   for step in "${listdemo_exit_steps[@]}"; do "$step"; done
+}
+trap listdemo_exit EXIT
+
+# An interrupt (Ctrl-C's INT, TERM or HUP) is never taken for a failure:
+# the script says so and exits with 128 and the signal's number, having
+# ended what it started (below) and run its exit steps. bash runs no exit
+# step for a signal it does not catch, and runs a trap only once the
+# command in the foreground has ended: a long command runs in_own_group.
+listdemo_interrupted() {
+  trap '' INT TERM HUP
+  echo "$listdemo_script: interrupted" >&2
+  exit "$1"
+}
+trap 'listdemo_interrupted 129' HUP
+trap 'listdemo_interrupted 130' INT
+trap 'listdemo_interrupted 143' TERM
+
+# in_own_group COMMAND...: runs COMMAND in a process group of its own, with
+# nothing to read, and returns its status; what the group still runs then
+# is ended. Ctrl-C reaches the script alone, whose interrupt ends the group
+# whole (a group that shared the terminal's would take it too, but some of
+# its processes survive it: CTest starts the next test); so does TERM sent
+# to the script alone, which bash would act on only once COMMAND had ended.
+listdemo_groups=()
+in_own_group() {
+  local group status=0
+  set -m
+  "$@" </dev/null &
+  group=$!
+  set +m
+  listdemo_groups+=("$group")
+  wait "$group" || status=$?
+  kill -TERM -- "-$group" 2>/dev/null || true
+  unset 'listdemo_groups[-1]'
+  return "$status"
+}
+# The groups still running are sent TERM, given a few seconds, and then
+# KILL: each by the id this script holds, never by a name.
+listdemo_end_groups() {
+  local group tries alive
+  ((${#listdemo_groups[@]} > 0)) || return 0
+  for group in "${listdemo_groups[@]}"; do kill -TERM -- "-$group" 2>/dev/null || true; done
+  for ((tries = 0; tries < 50; tries++)); do
+    alive=false
+    for group in "${listdemo_groups[@]}"; do
+      if kill -0 -- "-$group" 2>/dev/null; then alive=true; fi
+    done
+    $alive || break
+    sleep 0.1
+  done
+  for group in "${listdemo_groups[@]}"; do kill -KILL -- "-$group" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  listdemo_groups=()
 }
 
 # make_scratch: $scratch, a folder of the script's own, removed at exit.
@@ -71,26 +126,90 @@ make_scratch() {
 }
 remove_scratch() { rm -rf "$scratch"; }
 
-# prepare_clone LIST...: what a command does before it builds: installs the
-# Debian packages of the lists in scripts/packages/ (by name, without .txt;
-# a LIST with a slash is a file's path from the root) that are missing, and
-# builds afresh the trees of a clone that has moved.
+# prepare_clone LIST...: what a command does before it builds in the clone:
+# refuses a clone whose path the build cannot carry and a build/ that is not
+# the user's, takes the clone, installs the Debian packages of the lists in
+# scripts/packages/ (by name, without .txt) that are missing, and builds
+# afresh the trees of a clone that has moved.
 prepare_clone() {
   local lists=() list
+  clone_path_carried
+  build_is_mine
+  hold_clone
   for list in "$@"; do
     lists+=("$listdemo_root/scripts/packages/$list.txt")
   done
   "$listdemo_root/scripts/lib/install-packages" "${lists[@]}"
-  "$listdemo_root/scripts/lib/forget-moved-builds"
+  cmake -P "$listdemo_root/scripts/lib/forget-moved-builds.cmake"
+}
+
+# The characters a clone's path cannot hold, each found by trying it. CMake
+# takes ; for a list's separator, cuts the path there and writes where the
+# cut leads, outside the clone; it cannot carry \ " or a line break either,
+# nor Ninja a |; and CMake refuses # < > in a custom command's output, and
+# splits no list of paths that hold [ or ]. A clone at such a path is
+# refused before anything is written.
+clone_path_carried() {
+  local character held
+  for character in ';' "\\" '"' '#' '[' ']' '<' '>' '|' $'\n'; do
+    [[ $listdemo_root == *"$character"* ]] || continue
+    held="the character $character"
+    [[ $character != $'\n' ]] || held='a line break'
+    echo "$listdemo_script: the clone's path, $listdemo_root, holds $held, which the build cannot carry in a path: clone it at a path without one" >&2
+    exit 1
+  done
+}
+
+# What root made in build/ once is given back to the clone's owner when
+# root's run ends (hold_clone). Should anything there still not be the
+# user's, nothing can be built: the user is told what, and how to mend it.
+build_is_mine() {
+  local foreign
+  ((EUID != 0)) && [[ -d $listdemo_root/build ]] || return 0
+  foreign=$(find "$listdemo_root/build" ! -user "$EUID" -print -quit)
+  [[ -n $foreign ]] || return 0
+  echo "$listdemo_script: ${foreign#"$listdemo_root"/} is owned by $(stat -c %U -- "$foreign"), not by you, so the builds in build/ cannot go on. Its owner, or root, gives build/ back to you with:" >&2
+  echo "  sudo chown -R --no-dereference $(id -un): '$listdemo_root/build'" >&2
+  exit 1
+}
+
+# hold_clone: one command at a time in a clone. A second waits for the
+# first, and says which run it waits for; the lock is build/.lock, which
+# names the run that holds it. The commands a run starts in its own clone
+# (a check that runs scripts/run) are part of it and go on. Run by root in
+# a clone that another user owns, what the run made in build/ is that
+# user's again when it ends.
+hold_clone() {
+  local lock=$listdemo_root/build/.lock
+  [[ ${LISTDEMO_HELD_CLONE:-} != "$listdemo_root" ]] || return 0
+  mkdir -p "$listdemo_root/build"
+  exec {listdemo_lock_fd}>>"$lock"
+  if ! flock --nonblock "$listdemo_lock_fd"; then
+    echo "$listdemo_script: another run holds this clone ($(cat -- "$lock" 2>/dev/null || echo "it does not say which")): waiting for it to end..." >&2
+    flock "$listdemo_lock_fd"
+  fi
+  printf '%s, pid %s, since %(%H:%M:%S)T\n' "$listdemo_command" "$$" -1 >"$lock"
+  export LISTDEMO_HELD_CLONE=$listdemo_root
+  listdemo_owner=$(stat -c %u:%g -- "$listdemo_root")
+  if ((EUID == 0)) && [[ $listdemo_owner != 0:* ]]; then
+    on_exit give_build_back
+  fi
+}
+# --no-dereference: a link in build/ (Wine's drive Z: is one, to /) is
+# changed itself, never what it points to.
+give_build_back() {
+  chown -R --no-dereference --from=0 "$listdemo_owner" "$listdemo_root/build"
 }
 
 # lintian_clean PACKAGE LOG: lintian finds no error, and no warning that
 # the package does not explain. Overridden tags are shown with their
 # reasons but counted apart: lintian's own --fail-on would count them too
-# when they are shown.
+# when they are shown. Its temporary files go in a folder of the script's
+# own ($scratch, made here if need be), not in /tmp, where it leaves them.
 lintian_clean() {
   local package=$1 log=$2
-  if ! run_logged "$log" lintian --fail-on none --show-overrides "$package"; then
+  [[ -n ${scratch:-} ]] || make_scratch
+  if ! run_logged "$log" env TMPDIR="$scratch" lintian --fail-on none --show-overrides "$package"; then
     cat "$log" >&2
     echo "lintian could not run on $package (its output is above)" >&2
     return 1
