@@ -20,16 +20,10 @@ mkdir -p "$work"
 
 if [[ -n $program ]]; then
   cmake --install "$tree" --prefix "$work/installed" >/dev/null
-  installed=$(cd "$work/installed" && find . -type f | LC_ALL=C sort)
-  wanted='./bin/list_demo
+  holds_files "cmake --install" './bin/list_demo
 ./share/doc/list-demo/LICENSE
 ./share/doc/list-demo/README
-./share/man/man1/list_demo.1.gz'
-  if [[ $installed != "$wanted" ]]; then
-    diff <(echo "$wanted") <(echo "$installed") >&2 || true
-    echo "cmake --install: not the files wanted (< wanted, > installed)" >&2
-    exit 1
-  fi
+./share/man/man1/list_demo.1.gz' "$(cd "$work/installed" && find . -type f | LC_ALL=C sort)"
   echo "cmake --install: the program, its manual, README and licence alone"
 fi
 
@@ -38,18 +32,12 @@ cpack --config "$config" -B "$work/packages"
 package=$(the_one_file "$work/packages" '*.deb')
 dpkg-deb --info "$package"
 dpkg-deb --contents "$package"
-packed=$(dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$' | LC_ALL=C sort)
-wanted='./usr/bin/list_demo
+holds_files "$package" './usr/bin/list_demo
 ./usr/share/doc/list-demo/README
 ./usr/share/doc/list-demo/changelog.gz
 ./usr/share/doc/list-demo/copyright
 ./usr/share/lintian/overrides/list-demo
-./usr/share/man/man1/list_demo.1.gz'
-if [[ $packed != "$wanted" ]]; then
-  diff <(echo "$wanted") <(echo "$packed") >&2 || true
-  echo "$package: not the files wanted (< wanted, > packed)" >&2
-  exit 1
-fi
+./usr/share/man/man1/list_demo.1.gz' "$(dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$' | LC_ALL=C sort)"
 packed_for=$(dpkg-deb --field "$package" Architecture)
 if [[ $packed_for != "$architecture" ]]; then
   echo "$package says Architecture: $packed_for, not $architecture" >&2

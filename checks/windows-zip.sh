@@ -18,15 +18,9 @@ cpack --config "$config" -B "$work/packages"
 
 archive=$(the_one_file "$work/packages" '*.zip')
 unzip -Z "$archive"
-members=$(unzip -Z1 "$archive" | LC_ALL=C sort)
-wanted="LICENSE.txt
+holds_files "$archive" 'LICENSE.txt
 README.txt
-list_demo.exe"
-if [[ $members != "$wanted" ]]; then
-  echo "the zip holds other files than these:" >&2
-  echo "$wanted" >&2
-  exit 1
-fi
+list_demo.exe' "$(unzip -Z1 "$archive" | LC_ALL=C sort)"
 
 mkdir -p "$work/folder"
 unzip -q "$archive" -d "$work/folder"

@@ -1,5 +1,6 @@
 # The install rules, and the packages cpack makes of them: a Debian package,
-# and a zip for Windows (the workflows deb and windows-zip).
+# and a zip for Windows (the package presets deb and windows-zip, the last
+# steps of the workflows release and windows).
 # The maintainer is named here alone; the install rules' Debian copyright
 # file and changelog take it from here.
 set(CPACK_PACKAGE_NAME list_demo)

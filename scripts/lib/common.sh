@@ -222,6 +222,15 @@ lintian_clean() {
   fi
 }
 
+# holds_files WHAT WANTED FOUND: the sorted list of files FOUND in WHAT is
+# the list WANTED, or the script fails, showing how they differ.
+holds_files() {
+  [[ $3 != "$2" ]] || return 0
+  diff <(echo "$2") <(echo "$3") >&2 || true
+  echo "$1: not the files wanted (< wanted, > found)" >&2
+  exit 1
+}
+
 # the_one_file FOLDER PATTERN: the path of the one file in FOLDER whose name
 # matches PATTERN (what a tool made into a folder emptied first); none, or
 # more than one, fails, naming what was found.
