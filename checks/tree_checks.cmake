@@ -13,6 +13,7 @@ endfunction()
 if(BUILD_TESTING AND WIN32)
   add_tree_check(windows-zip bash checks/windows-zip.sh ${PROJECT_BINARY_DIR}
     ${CPACK_OUTPUT_CONFIG_FILE} $<TARGET_FILE:list_demo>)
+  set_tests_properties(windows-zip PROPERTIES FIXTURES_REQUIRED wine)
 elseif(BUILD_TESTING AND LISTDEMO_STATIC_PIE)
   # What the README and the manual quote, against the program and its build
   # with a heap that refuses on request.
