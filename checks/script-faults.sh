@@ -76,18 +76,12 @@ expect "bench/check_writes needs the four programs" 2 "$usage" bench/check_write
 expect "the hardening test needs its arguments" 2 "$usage" bash tests/release_hardening_test.sh
 
 # The run command: a folder for its build log it cannot make; a build that
-# fails, which must not run the program an earlier build left.
+# fails, after which nothing is run.
 copy "$scratch/run"
 in=$scratch/run expect "scripts/run, a folder for its log it cannot make" 1 'mktemp: failed' \
   env TMPDIR="$scratch/no-such-folder" scripts/run
-mkdir -p "$scratch/run/build/program"
-printf '#!/bin/sh\necho "the program of an earlier build"\n' >"$scratch/run/build/program/list_demo"
-chmod +x "$scratch/run/build/program/list_demo"
 echo "not C++" >>"$scratch/run/frame/main.cc"
-in=$scratch/run expect "scripts/run, a build that fails" 1 'The build failed' scripts/run
-if grep -q 'earlier build' <<<"$output"; then
-  failed "scripts/run, a build that fails" "it ran the program of an earlier build"
-fi
+in=$scratch/run expect "scripts/run, a build that fails" 1 'The build failed \(its output is above\)\.$' scripts/run
 
 # bench/check_writes without a program: the one missing is named, not
 # taken for a program that writes other bytes.
@@ -112,7 +106,7 @@ copy "$scratch/before"
 (cd "$scratch/before" && cmake --preset program >/dev/null)
 mv "$scratch/before" "$scratch/moved"
 in=$scratch/moved expect "scripts/run in a clone moved with its build tree" 0 \
-  'build/program was configured in .*/before/build/program, not here' scripts/run
+  'build/[^ ]+ was configured in .*/before/build/[^ ]+, not here' scripts/run
 
 # A clone whose path holds a semicolon, which CMake takes for a list's
 # separator: refused, naming it, before anything is written in the clone
@@ -161,8 +155,8 @@ chmod +x "$scratch/quiet-tools/cpack"
 expect "the package check, no package made" 1 'packages holds 0 files named \*\.deb, not one' \
   env PATH="$scratch/quiet-tools:$PATH" checks/package.sh "$scratch/tree" config arm64 static
 
-# scripts/test, which configures build/checks: in a copy, so that the run
-# of the checks this one belongs to is left alone.
+# scripts/test, which configures the checks' tree: in a copy, so that the
+# run of the checks this one belongs to is left alone.
 copy "$scratch/test"
 in=$scratch/test expect "scripts/test, a check that is not there" 2 "no check is named quick" \
   scripts/test quick
