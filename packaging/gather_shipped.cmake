@@ -2,8 +2,8 @@
 # (LISTDEMO_SHIPPED_DIR, packaging.cmake): the program and its package are
 # copied into the folder where scripts/build-shipped gathers what is handed
 # out, in place of what an earlier build of the same kind left there, and
-# each one's sha256 is printed as sha256sum prints it. Made reproducible
-# first: strip_nondeterminism.cmake runs before this.
+# each one's sha256 is printed beside its name. Made reproducible first:
+# strip_nondeterminism.cmake runs before this.
 file(READ ${CPACK_LISTDEMO_PROGRAM_FILE} program)
 set(shipped ${program} ${CPACK_PACKAGE_FILES})
 file(MAKE_DIRECTORY ${CPACK_LISTDEMO_SHIPPED_DIR})
