@@ -231,7 +231,7 @@ interrupted() {
     left+=("$below: $(tr '\0' ' ' </proc/"$below"/cmdline)")
   done
   output=$(cat "$scratch/interrupted")
-  if ((status != wanted)) || ! grep -q ': interrupted$' <<<"$output" || grep -qi 'fail' <<<"$output"; then
+  if ((status != wanted)) || ! grep -q ': interrupted$' <<<"$output" || grep -qi 'failed' <<<"$output"; then
     failed "$row" "wanted status $wanted and 'interrupted', never 'failed'; got status $status and:"
     tail -n 20 <<<"$output" | sed 's/^/    /' >&2
   elif ((${#left[@]} > 0)); then

@@ -101,21 +101,24 @@ in_own_group() {
   return "$status"
 }
 # The groups still running are sent TERM, given a few seconds, and then
-# KILL: each by the id this script holds, never by a name.
+# KILL: each by the id this script holds, never by a name. bash would
+# report each as Terminated or Killed, whenever it noticed.
 listdemo_end_groups() {
   local group tries alive
   ((${#listdemo_groups[@]} > 0)) || return 0
-  for group in "${listdemo_groups[@]}"; do kill -TERM -- "-$group" 2>/dev/null || true; done
-  for ((tries = 0; tries < 50; tries++)); do
-    alive=false
-    for group in "${listdemo_groups[@]}"; do
-      if kill -0 -- "-$group" 2>/dev/null; then alive=true; fi
+  {
+    for group in "${listdemo_groups[@]}"; do kill -TERM -- "-$group" || true; done
+    for ((tries = 0; tries < 50; tries++)); do
+      alive=false
+      for group in "${listdemo_groups[@]}"; do
+        if kill -0 -- "-$group"; then alive=true; fi
+      done
+      $alive || break
+      sleep 0.1
     done
-    $alive || break
-    sleep 0.1
-  done
-  for group in "${listdemo_groups[@]}"; do kill -KILL -- "-$group" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+    for group in "${listdemo_groups[@]}"; do kill -KILL -- "-$group" || true; done
+    wait || true
+  } 2>/dev/null
   listdemo_groups=()
 }
 
