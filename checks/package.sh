@@ -6,10 +6,10 @@
 # changelog and copyright, and lintian's notes, and nothing else; it says
 # the ARCHITECTURE the tree's CMake builds for, and lintian may warn only
 # where the package explains why (its notes depend on the LINK the program
-# has). With PROGRAM, the tree's
-# program, built for this machine: the tree installs the program, its
-# manual, README and licence and nothing else, and the package is
-# installed, run and purged on a bare Debian 13 (scripts/fresh-debian).
+# has). With PROGRAM, the tree's program, built for this machine: the tree
+# installs the program, its manual, README and licence and nothing else,
+# and the package is installed, run and purged on a bare Debian 13
+# (scripts/fresh-debian).
 source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
 (($# == 4 || $# == 5)) || usage "checks/package.sh TREE CPACK_CONFIG ARCHITECTURE LINK [PROGRAM]"
 tree=$1 config=$2 architecture=$3 link=$4 program=${5:-}

@@ -81,7 +81,8 @@ copy "$scratch/run"
 in=$scratch/run expect "scripts/run, a folder for its log it cannot make" 1 'mktemp: failed' \
   env TMPDIR="$scratch/no-such-folder" scripts/run
 echo "not C++" >>"$scratch/run/frame/main.cc"
-in=$scratch/run expect "scripts/run, a build that fails" 1 'The build failed \(its output is above\)\.$' scripts/run
+in=$scratch/run expect "scripts/run, a build that fails" 1 \
+  '^scripts/run: the program tree could not be built \(its output is above\)$' scripts/run
 
 # bench/check_writes without a program: the one missing is named, not
 # taken for a program that writes other bytes.

@@ -129,6 +129,28 @@ make_scratch() {
 }
 remove_scratch() { rm -rf "$scratch"; }
 
+# build_tree PRESET PATHS_TARGET: configures and builds PRESET's tree, in a
+# group of its own, its output shown only if that fails; then reads where
+# each program is from the tree's PATHS_TARGET (add_path_target, in the
+# root CMakeLists.txt) into built, by target name. A command a person runs
+# finds its programs so, never by the tree's folder.
+declare -A built=()
+# shellcheck disable=SC2034 # built is read by the scripts that source this file
+build_tree() {
+  local target file
+  [[ -n ${scratch:-} ]] || make_scratch
+  if ! in_own_group run_logged "$scratch/build.log" listdemo_build "$1" "$2"; then
+    cat "$scratch/build.log" >&2
+    echo "$listdemo_script: the $1 tree could not be built (its output is above)" >&2
+    exit 1
+  fi
+  while read -r target file; do built[$target]=$file; done <"$scratch/paths"
+}
+listdemo_build() {
+  cmake --preset "$1" && cmake --build --preset "$1" &&
+    cmake --build --preset "$1" --target "$2" -- --quiet >"$scratch/paths"
+}
+
 # prepare_clone LIST...: what a command does before it builds in the clone:
 # refuses a clone whose path the build cannot carry and a build/ that is not
 # the user's, takes the clone, installs the Debian packages of the lists in
