@@ -122,9 +122,12 @@ listdemo_end_groups() {
   listdemo_groups=()
 }
 
-# make_scratch: $scratch, a folder of the script's own, removed at exit.
+# make_scratch: $scratch, a folder of the script's own, removed at exit;
+# made once, however many of the script and its helpers ask for it.
+scratch=
 make_scratch() {
-  scratch=$(mktemp -d)
+  [[ -z $scratch ]] || return 0
+  scratch=$(mktemp -d) || exit 1
   on_exit remove_scratch
 }
 remove_scratch() { rm -rf "$scratch"; }
@@ -138,7 +141,7 @@ declare -A built=()
 # shellcheck disable=SC2034 # built is read by the scripts that source this file
 build_tree() {
   local target file
-  [[ -n ${scratch:-} ]] || make_scratch
+  make_scratch
   if ! in_own_group run_logged "$scratch/build.log" listdemo_build "$1" "$2"; then
     cat "$scratch/build.log" >&2
     echo "$listdemo_script: the $1 tree could not be built (its output is above)" >&2
@@ -230,10 +233,10 @@ give_build_back() {
 # the package does not explain. Overridden tags are shown with their
 # reasons but counted apart: lintian's own --fail-on would count them too
 # when they are shown. Its temporary files go in a folder of the script's
-# own ($scratch, made here if need be), not in /tmp, where it leaves them.
+# own ($scratch), not in /tmp, where it leaves them.
 lintian_clean() {
   local package=$1 log=$2
-  [[ -n ${scratch:-} ]] || make_scratch
+  make_scratch
   if ! run_logged "$log" env TMPDIR="$scratch" lintian --fail-on none --show-overrides "$package"; then
     cat "$log" >&2
     echo "lintian could not run on $package (its output is above)" >&2
