@@ -94,7 +94,7 @@ expect "bench/check_writes, a program that is not there" 1 \
 mkdir -p "$scratch/run/build/elsewhere" "$scratch/links"
 printf 'CMAKE_CACHEFILE_DIR:INTERNAL=/no/such/clone/build/elsewhere\n' \
   >"$scratch/run/build/elsewhere/CMakeCache.txt"
-ln -s "$scratch/run/scripts/lib/forget-moved-builds.cmake" "$scratch/links/forget.cmake"
+ln -s "$scratch/run/scripts/lib/forget-stale-trees.cmake" "$scratch/links/forget.cmake"
 in=$scratch/links expect "forget-moved-builds started through a symlink" 0 \
   'build/elsewhere was configured in /no/such/clone/build/elsewhere, not here' \
   cmake -P "$scratch/links/forget.cmake"
@@ -108,6 +108,16 @@ copy "$scratch/before"
 mv "$scratch/before" "$scratch/moved"
 in=$scratch/moved expect "scripts/run in a clone moved with its build tree" 0 \
   'build/[^ ]+ was configured in .*/before/build/[^ ]+, not here' scripts/run
+
+# A tree an older checkout made with another generator is built afresh,
+# saying so on standard error: standard output is the program's alone.
+copy "$scratch/older"
+(cd "$scratch/older" && cmake --preset program -G "Unix Makefiles" >/dev/null)
+row="scripts/run over a tree another generator made"
+in=$scratch/older expect "$row" 0 'build/[^ ]+ was made by Unix Makefiles, which no preset names' \
+  bash -c 'scripts/run 2>&1 >"$1"' run "$scratch/older.out"
+cmp -s "$scratch/older.out" <(scripts/lib/readme-block text 1) ||
+  failed "$row" "its standard output is not the program's four lines alone"
 
 # A clone whose path holds a semicolon, which CMake takes for a list's
 # separator: refused, naming it, before anything is written in the clone
@@ -269,16 +279,16 @@ if ((EUID == 0)); then
   fi
 fi
 
-# Root in a clone another user owns: git's own refusal reaches the person,
-# and what root built is the owner's again, who can then run the checks;
-# should root have left anything there, the owner is told how to mend it.
+# Root in a clone another user owns: git trusts it for root's run, what root
+# built is the owner's again, who can then run the checks; should root have
+# left anything there, the owner is told how to mend it.
 if ((EUID == 0)) && id nobody >/dev/null 2>&1; then
   copy "$scratch/theirs"
   git -C "$scratch/theirs" init -q
   chown -R nobody: "$scratch/theirs"
   chmod o+x "$scratch"
-  in=$scratch/theirs expect "the format check as root, in a clone another user owns" 8 \
-    'dubious ownership' scripts/test format
+  in=$scratch/theirs expect "the format check as root, in a clone another user owns" 0 \
+    '100% tests passed' scripts/test format
   mine=$(find "$scratch/theirs/build" ! -user nobody -print -quit)
   [[ -z $mine ]] || failed "root's run in a clone another user owns" "it left $mine as root's"
   as_owner=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$scratch/theirs")

@@ -156,19 +156,21 @@ listdemo_build() {
 
 # prepare_clone LIST...: what a command does before it builds in the clone:
 # refuses a clone whose path the build cannot carry and a build/ that is not
-# the user's, takes the clone, installs the Debian packages of the lists in
-# scripts/packages/ (by name, without .txt) that are missing, and builds
-# afresh the trees of a clone that has moved.
+# the user's, takes the clone, trusts it for git, installs the Debian
+# packages of the lists in scripts/packages/ (by name, without .txt) that
+# are missing, and builds afresh each tree its preset would not make as it
+# stands (forget-stale-trees.cmake).
 prepare_clone() {
   local lists=() list
   clone_path_carried
   build_is_mine
   hold_clone
+  trust_clone
   for list in "$@"; do
     lists+=("$listdemo_root/scripts/packages/$list.txt")
   done
   "$listdemo_root/scripts/lib/install-packages" "${lists[@]}"
-  cmake -P "$listdemo_root/scripts/lib/forget-moved-builds.cmake"
+  cmake -P "$listdemo_root/scripts/lib/forget-stale-trees.cmake"
 }
 
 # The characters a clone's path cannot hold, each found by trying it. CMake
@@ -222,6 +224,16 @@ hold_clone() {
   if ((EUID == 0)) && [[ $listdemo_owner != 0:* ]]; then
     on_exit give_build_back
   fi
+}
+# git refuses a repository that another user owns ("dubious ownership"),
+# and with it every check that reads the tracked files or the last commit.
+# This run, and what it starts, trust this clone alone, through git's own
+# environment: nobody's git configuration changes.
+trust_clone() {
+  local n=${GIT_CONFIG_COUNT:-0}
+  [[ $(stat -c %u -- "$listdemo_root") != "$EUID" ]] || return 0
+  export GIT_CONFIG_COUNT=$((n + 1)) "GIT_CONFIG_KEY_$n=safe.directory" \
+    "GIT_CONFIG_VALUE_$n=$listdemo_root"
 }
 # --no-dereference: a link in build/ (Wine's drive Z: is one, to /) is
 # changed itself, never what it points to.
