@@ -5,8 +5,8 @@
 # command builds it, HEAP_FAULTS_PROGRAM its build with a heap that refuses
 # on request; the tree's CMake names both (checks/tree_checks.cmake).
 # What is held against the program:
-# - the README's first text block, the four lines, which scripts/run must
-#   print after the `Building ...` line the README quotes, and the start of
+# - the README's first text block, the four lines, which are all that
+#   scripts/run writes on standard output, byte for byte, and the start of
 #   each line as the manual lists them;
 # - every example session, the README's console blocks and the manual's
 #   literal displays: each line that starts with "$ " is run with bash in
@@ -33,13 +33,16 @@ differs() {  # differs WHAT QUOTED WRITTEN
 }
 make_scratch
 
-# The run command: its own line, then the four lines.
+# The run command: the four lines alone on standard output; what it says of
+# itself goes to standard error.
 four_lines=$(scripts/lib/readme-block text 1)
-# shellcheck disable=SC2016 # the backquotes are the README's, not a command
-building=$(grep -o '`Building [^`]*`' README.md | head -n 1 | tr -d '`')
-run_output=$(scripts/run)
-[[ $run_output == "$building"$'\n'"$four_lines" ]] ||
-  differs "what scripts/run prints" "$building"$'\n'"$four_lines" "$run_output"
+scripts/run >"$scratch/run.out" 2>"$scratch/run.err" || {
+  cat "$scratch/run.err" >&2
+  echo "docs: scripts/run failed (what it wrote on standard error is above)" >&2
+  exit 1
+}
+cmp -s "$scratch/run.out" <(echo "$four_lines") ||
+  differs "what scripts/run writes on standard output" "$four_lines" "$(cat "$scratch/run.out")"
 # The program is linked into a folder of its own, first on PATH: a folder
 # whose name holds a colon cannot stand in PATH, and the clone's may.
 if [[ $scratch == *:* ]]; then

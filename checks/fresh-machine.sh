@@ -8,9 +8,9 @@
 # - the README's run command (its first sh block), which passes when its
 #   output ends with the program's four lines, and its test command (the
 #   second);
-# - on trixie, every line of the README's later sh blocks but the gate's
-#   (the third), exactly as written: each installs what it needs itself,
-#   or follows one that does;
+# - on trixie, every line of the README's later sh blocks but the gate's,
+#   exactly as written: each installs what it needs itself, or follows one
+#   that does;
 # - every list in scripts/packages/, and every cross compiler the
 #   architecture checks install (the COMPILERs), installed without running
 #   the gate, so that a package the gate needs cannot hide behind what this
@@ -36,8 +36,10 @@ expected=$(scripts/lib/readme-block text 1)
 steps=(run "$(scripts/lib/readme-block sh 1)" test "$(scripts/lib/readme-block sh 2)")
 if [[ $release == trixie ]]; then
   blocks=$(scripts/lib/readme-block --count sh)
-  for ((n = 4; n <= blocks; n++)); do
+  for ((n = 3; n <= blocks; n++)); do
     block=$(scripts/lib/readme-block sh "$n")
+    # The gate is what this check is part of, not a step of it.
+    [[ $block != *"scripts/test --gate"* ]] || continue
     while IFS= read -r line; do
       [[ -z $line ]] || steps+=(readme "$line")
     done <<<"$block"

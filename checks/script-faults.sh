@@ -114,6 +114,7 @@ in=$scratch/moved expect "scripts/run in a clone moved with its build tree" 0 \
 copy "$scratch/older"
 (cd "$scratch/older" && cmake --preset program -G "Unix Makefiles" >/dev/null)
 row="scripts/run over a tree another generator made"
+# shellcheck disable=SC2016 # $1 is the inner shell's, the file handed to it
 in=$scratch/older expect "$row" 0 'build/[^ ]+ was made by Unix Makefiles, which no preset names' \
   bash -c 'scripts/run 2>&1 >"$1"' run "$scratch/older.out"
 cmp -s "$scratch/older.out" <(scripts/lib/readme-block text 1) ||
