@@ -75,6 +75,29 @@ expect "bench/run, no run a round" 2 "$usage" env BENCH_RUNS=0 bench/run
 expect "bench/check_writes needs the four programs" 2 "$usage" bench/check_writes list_demo
 expect "the hardening test needs its arguments" 2 "$usage" bash tests/release_hardening_test.sh
 
+# Every exit step runs though one before it fails, under errexit itself,
+# and the status says one failed: 1 for a script that passed, and a
+# failure's or an interrupt's own status kept.
+cat >"$scratch/exit-steps" <<'STEPS'
+#!/usr/bin/env bash
+. "$root/scripts/lib/common.sh"
+breaks() { false; echo "a failed command did not end its step" >&2; }
+touches() { touch "$touched"; }
+on_exit breaks touches
+if [[ $1 == interrupt ]]; then kill -TERM $$; fi
+exit "$1"
+STEPS
+chmod +x "$scratch/exit-steps"
+for ending in "0 1" "3 3" "interrupt 143"; do
+  read -r how wanted <<<"$ending"
+  row="a failing exit step, the script ending with $how"
+  rm -f "$scratch/touched"
+  expect "$row" "$wanted" '^exit-steps: the exit step breaks failed \(status 1\)$' \
+    env root="$PWD" touched="$scratch/touched" "$scratch/exit-steps" "$how"
+  [[ -e $scratch/touched ]] || failed "$row" "the step after it did not run"
+  if grep -q 'did not end its step' <<<"$output"; then failed "$row" "the step went on past its failure"; fi
+done
+
 # The run command: a folder for its build log it cannot make; a build that
 # fails, after which nothing is run.
 copy "$scratch/run"

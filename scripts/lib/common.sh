@@ -56,14 +56,34 @@ run_logged() {
 
 # on_exit FUNCTION...: runs each FUNCTION when the script ends, however it
 # ends, an interrupt included, in the order given; a script may call it
-# more than once.
+# more than once. Every step runs, even after one has failed: a step that
+# fails is named, and the script's status says so (1 where it would have
+# been 0; a failure's or an interrupt's status is kept). Each runs under
+# errexit in a subshell of its own, as a command by itself, errexit off
+# around it: bash ignores errexit in whatever runs as part of an if, && or
+# ||. A subshell holds none of the script's jobs, so a step ends one by the
+# id the script keeps; bash's word of a job ended so (Killed) is not shown.
 listdemo_exit_steps=()
 on_exit() { listdemo_exit_steps+=("$@"); }
 listdemo_exit() {
+  local status=$? step failed err
   trap '' INT TERM HUP
   listdemo_end_groups
-  local step
-  for step in "${listdemo_exit_steps[@]}"; do "$step"; done
+  set +e
+  exec {err}>&2 || exec {err}>/dev/null
+  {
+    for step in "${listdemo_exit_steps[@]}"; do
+      (
+        set -e
+        "$step"
+      ) 2>&"$err"
+      failed=$?
+      ((failed != 0)) || continue
+      echo "$listdemo_script: the exit step $step failed (status $failed)" >&"$err"
+      ((status != 0)) || status=1
+    done
+  } 2>/dev/null
+  exit "$status"
 }
 trap listdemo_exit EXIT
 
