@@ -20,13 +20,13 @@
 # printed as it ends; the logs are kept in the folder LOGS, emptied first,
 # one a step (1-run.log, ...), and the system's own messages in system.log
 # there.
-source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+. "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
 line="checks/fresh-machine.sh bookworm|trixie LOGS COMPILER..."
 case ${1:-} in
   bookworm | trixie) release=$1 ;;
   *) usage "$line" ;;
 esac
-(($# > 2)) || usage "$line"
+arguments "$line" 3 "" "$@"
 out=$2
 shift 2
 compilers=("$@")

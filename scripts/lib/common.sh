@@ -1,6 +1,15 @@
 # shellcheck shell=bash
 # Sourced first by every script of the project: strict mode, the clone's
 # root, and the idioms the scripts share, each written once here.
+
+# Started with sh (dash, on Debian), a script is read by a shell that
+# cannot run it. It sources this file with the POSIX `.`, and dash reads a
+# sourced file a command at a time: these lines, in POSIX sh, run before
+# any line of bash is read.
+if [ -z "${BASH_VERSION:-}" ]; then
+  echo "$0: run it by its name, or with bash" >&2
+  exit 2
+fi
 set -euo pipefail
 
 # The clone this file belongs to, found through any symbolic link by which
@@ -33,6 +42,19 @@ no_arguments() {
   local line=$1
   shift
   (($# == 0)) || usage "$line (it takes no argument)"
+}
+
+# arguments USAGE FEWEST MOST "$@": refuses fewer than FEWEST arguments,
+# more than MOST (none: no limit), and any that starts with -: a script
+# that takes paths and words would take an option for one of them.
+arguments() {
+  local line=$1 fewest=$2 most=$3 argument
+  shift 3
+  (($# >= fewest)) || usage "$line"
+  [[ -z $most ]] || (($# <= most)) || usage "$line"
+  for argument in "$@"; do
+    [[ $argument != -* ]] || usage "$line"
+  done
 }
 
 # run_logged LOG COMMAND...: runs COMMAND with its output in LOG alone and
