@@ -4,8 +4,8 @@
 # The bench tree's programs, as its CMake names them, held to comparing
 # like with like; bench/run does the measuring, by hand, on a quiet
 # machine.
-source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-(($# == 5)) || usage "checks/bench.sh LIST_DEMO FLOOR FLOOR_PIE PEER FIELD_BENCHMARK"
+. "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+arguments "checks/bench.sh LIST_DEMO FLOOR FLOOR_PIE PEER FIELD_BENCHMARK" 5 5 "$@"
 program=$1 field_benchmark=$5
 cd "$listdemo_root"
 

@@ -21,8 +21,8 @@
 #   (strace's fault injection), after which standard output takes the
 #   closing line end, as a non-blocking pipe does whose reader catches up
 #   in between: a real pipe cannot be timed to that from a shell.
-source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-(($# == 2)) || usage "checks/docs.sh PROGRAM HEAP_FAULTS_PROGRAM"
+. "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+arguments "checks/docs.sh PROGRAM HEAP_FAULTS_PROGRAM" 2 2 "$@"
 program=$1 heap_faults_program=$2
 cd "$listdemo_root"
 failures=0

@@ -20,13 +20,13 @@
 # printed as it ends; the logs are kept in the folder LOGS, emptied first,
 # one a step (1-run.log, ...), and the system's own messages in system.log
 # there.
-source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+. "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
 line="checks/fresh-machine.sh bookworm|trixie LOGS COMPILER..."
 case ${1:-} in
   bookworm | trixie) release=$1 ;;
   *) usage "$line" ;;
 esac
-(($# > 2)) || usage "$line"
+arguments "$line" 3 "" "$@"
 out=$2
 shift 2
 compilers=("$@")
@@ -108,8 +108,10 @@ account() {
 
 # Each step's output goes to its log; only a line as it starts and one as
 # it ends, with the packages installed before and after, reach standard
-# output, which account reads as they come. The system's own status is not
-# read: a system that fails leaves steps that never ended.
+# output, which account reads as they come. A system that fails midway
+# leaves steps that never ended, which account names; the system's own
+# status is read too (pipefail), so that one that could not be made or
+# removed fails the check, its messages in system.log.
 start=$SECONDS
 echo "$release: making the system (its messages go to $out/system.log)"
 status=0

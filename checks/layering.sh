@@ -6,9 +6,17 @@
 # (x_test.cc) may also include the test support in tests/. Nothing in the
 # program includes from tests/ or bench/, which stand above everything,
 # and an include from a folder with no rank fails too.
-source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-(($# > 0)) || usage "checks/layering.sh LAYER..."
+. "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+line="checks/layering.sh LAYER..."
+arguments "$line" 1 "" "$@"
 cd "$listdemo_root"
+# A LAYER is a folder at the clone's top, by its name alone.
+for layer in "$@"; do
+  if [[ ! $layer =~ ^[[:alnum:]_]+$ || ! -d $layer ]]; then
+    echo "checks/layering.sh: no layer folder named $layer" >&2
+    usage "$line"
+  fi
+done
 
 declare -A rank=()
 for layer in "$@"; do rank[$layer]=$((${#rank[@]} + 1)); done

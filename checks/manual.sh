@@ -5,7 +5,7 @@
 # its volume, the program and the date in its first and last lines, as
 # mandoc does; groff puts the page's name where mandoc repeats the
 # program's at the end of the last line, which is all that may differ.
-source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+. "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
 no_arguments checks/manual.sh "$@"
 cd "$listdemo_root"
 page=man/list_demo.1

@@ -10,8 +10,8 @@
 # installs the program, its manual, README and licence and nothing else,
 # and the package is installed, run and purged on a bare Debian 13
 # (scripts/fresh-debian).
-source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-(($# == 4 || $# == 5)) || usage "checks/package.sh TREE CPACK_CONFIG ARCHITECTURE LINK [PROGRAM]"
+. "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+arguments "checks/package.sh TREE CPACK_CONFIG ARCHITECTURE LINK [PROGRAM]" 4 5 "$@"
 tree=$1 config=$2 architecture=$3 link=$4 program=${5:-}
 cd "$listdemo_root"
 work=$tree/package-check

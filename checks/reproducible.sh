@@ -7,8 +7,8 @@
 # compares the files the pattern SHIPPED names in the clone (where
 # build-shipped gathers them); the second build varies what reprotest can
 # vary on this machine. Where they differ, diffoscope says where.
-source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-(($# == 2)) || usage "checks/reproducible.sh WORK SHIPPED"
+. "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+arguments "checks/reproducible.sh WORK SHIPPED" 2 2 "$@"
 work=$1 shipped=$2
 cd "$listdemo_root"
 commit=$(git rev-parse HEAD)

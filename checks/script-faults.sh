@@ -6,7 +6,7 @@
 # knows that is not laid out as it should be; and interrupts, to commands
 # and to a fresh system, after which nothing of theirs may be left running
 # or unpacked.
-source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+. "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
 no_arguments checks/script-faults.sh "$@"
 cd "$listdemo_root"
 make_scratch
@@ -74,6 +74,53 @@ expect "bench/run, no round" 2 "$usage" env BENCH_ROUNDS=0 bench/run
 expect "bench/run, no run a round" 2 "$usage" env BENCH_RUNS=0 bench/run
 expect "bench/check_writes needs the four programs" 2 "$usage" bench/check_writes list_demo
 expect "the hardening test needs its arguments" 2 "$usage" bash tests/release_hardening_test.sh
+
+# An option, or a word that names no layer, where a script takes paths and
+# words: refused, not taken for one of them; under-wine once made a Wine
+# prefix in ./--help/wine. Run from a folder of their own, which stays empty.
+mkdir "$scratch/options"
+for words in "checks/layering.sh -x" "checks/layering.sh errors no/such" \
+  "checks/layering.sh errors nosuch" "cmake/under-wine --help" "cmake/under-wine --end --help" \
+  "checks/docs.sh --help program" "checks/bench.sh a b c d -e" "bench/check_writes -a b c d" \
+  "checks/package.sh --tree c a l" "checks/reproducible.sh work -s" "checks/windows-zip.sh t -c p" \
+  "checks/fresh-machine.sh trixie --logs g++" "scripts/lib/readme-block --count -x" \
+  "scripts/fresh-debian trixie --bind -x /g -- true" "tests/release_hardening_test.sh p c l r o -x"; do
+  read -ra command <<<"$words"
+  in=$scratch/options expect "$words, refused" 2 "$usage" "$PWD/${command[0]}" "${command[@]:1}"
+done
+written=$(ls -A "$scratch/options")
+[[ -z $written ]] || failed "a refused option" "it wrote $(paste -sd ' ' <<<"$written")"
+
+# Started with sh (dash), a script says how to run it before a line of
+# bash is read: those that source common.sh, and the two that cannot.
+for words in scripts/run scripts/test "checks/layering.sh errors" cmake/under-wine \
+  checks/piuparts/post_install_list_demo tests/release_hardening_test.sh; do
+  read -ra command <<<"$words"
+  expect "sh $words" 2 "^${command[0]}: run it by its name, or with bash\$" sh "${command[@]}"
+done
+
+# Every exit step runs though one before it fails, under errexit itself,
+# and the status says one failed: 1 for a script that passed, and a
+# failure's or an interrupt's own status kept.
+cat >"$scratch/exit-steps" <<'STEPS'
+#!/usr/bin/env bash
+. "$root/scripts/lib/common.sh"
+breaks() { false; echo "a failed command did not end its step" >&2; }
+touches() { touch "$touched"; }
+on_exit breaks touches
+if [[ $1 == interrupt ]]; then kill -TERM $$; fi
+exit "$1"
+STEPS
+chmod +x "$scratch/exit-steps"
+for ending in "0 1" "3 3" "interrupt 143"; do
+  read -r how wanted <<<"$ending"
+  row="a failing exit step, the script ending with $how"
+  rm -f "$scratch/touched"
+  expect "$row" "$wanted" '^exit-steps: the exit step breaks failed \(status 1\)$' \
+    env root="$PWD" touched="$scratch/touched" "$scratch/exit-steps" "$how"
+  [[ -e $scratch/touched ]] || failed "$row" "the step after it did not run"
+  if grep -q 'did not end its step' <<<"$output"; then failed "$row" "the step went on past its failure"; fi
+done
 
 # The run command: a folder for its build log it cannot make; a build that
 # fails, after which nothing is run.

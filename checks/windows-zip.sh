@@ -6,8 +6,8 @@
 # list_demo.exe, LICENSE.txt and README.txt, the two texts with CR LF line
 # ends. Its program, run under Wine from the folder it was unpacked to,
 # writes what the tree's PROGRAM writes.
-source "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-(($# == 3)) || usage "checks/windows-zip.sh TREE CPACK_CONFIG PROGRAM"
+. "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
+arguments "checks/windows-zip.sh TREE CPACK_CONFIG PROGRAM" 3 3 "$@"
 tree=$1 config=$2 program=$3
 cd "$listdemo_root"
 work=$tree/zip-check

@@ -10,11 +10,20 @@
 # address and resolves nothing at start-up, so position independence and
 # BIND_NOW do not apply to it. The LAYERs are the program's folders
 # (cmake/layers.cmake), whose sources must all be compiled hardened.
-set -euo pipefail
-if (($# < 6)); then
-  echo "usage: release_hardening_test.sh PROGRAM COMPILE_COMMANDS_JSON LINK READELF OBJDUMP LAYER..." >&2
+# Started with sh, as scripts/lib/common.sh says for the scripts that
+# source it, which this one cannot.
+if [ -z "${BASH_VERSION:-}" ]; then
+  echo "$0: run it by its name, or with bash" >&2
   exit 2
 fi
+set -euo pipefail
+usage() {
+  echo "usage: release_hardening_test.sh PROGRAM COMPILE_COMMANDS_JSON LINK READELF OBJDUMP LAYER..." >&2
+  exit 2
+}
+(($# >= 6)) || usage
+# Paths and words: an option would be taken for one of them.
+for argument in "$@"; do [[ $argument != -* ]] || usage; done
 program=$1
 compile_commands=$2
 link=$3

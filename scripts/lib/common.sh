@@ -1,6 +1,15 @@
 # shellcheck shell=bash
 # Sourced first by every script of the project: strict mode, the clone's
 # root, and the idioms the scripts share, each written once here.
+
+# Started with sh (dash, on Debian), a script is read by a shell that
+# cannot run it. It sources this file with the POSIX `.`, and dash reads a
+# sourced file a command at a time: these lines, in POSIX sh, run before
+# any line of bash is read.
+if [ -z "${BASH_VERSION:-}" ]; then
+  echo "$0: run it by its name, or with bash" >&2
+  exit 2
+fi
 set -euo pipefail
 
 # The clone this file belongs to, found through any symbolic link by which
@@ -35,6 +44,19 @@ no_arguments() {
   (($# == 0)) || usage "$line (it takes no argument)"
 }
 
+# arguments USAGE FEWEST MOST "$@": refuses fewer than FEWEST arguments,
+# more than MOST (none: no limit), and any that starts with -: a script
+# that takes paths and words would take an option for one of them.
+arguments() {
+  local line=$1 fewest=$2 most=$3 argument
+  shift 3
+  (($# >= fewest)) || usage "$line"
+  [[ -z $most ]] || (($# <= most)) || usage "$line"
+  for argument in "$@"; do
+    [[ $argument != -* ]] || usage "$line"
+  done
+}
+
 # run_logged LOG COMMAND...: runs COMMAND with its output in LOG alone and
 # returns its status. The log is opened first, on a line of its own: bash
 # runs the else branch of `if ! { ...; } >log` when the redirection itself
@@ -56,14 +78,34 @@ run_logged() {
 
 # on_exit FUNCTION...: runs each FUNCTION when the script ends, however it
 # ends, an interrupt included, in the order given; a script may call it
-# more than once.
+# more than once. Every step runs, even after one has failed: a step that
+# fails is named, and the script's status says so (1 where it would have
+# been 0; a failure's or an interrupt's status is kept). Each runs under
+# errexit in a subshell of its own, as a command by itself, errexit off
+# around it: bash ignores errexit in whatever runs as part of an if, && or
+# ||. A subshell holds none of the script's jobs, so a step ends one by the
+# id the script keeps; bash's word of a job ended so (Killed) is not shown.
 listdemo_exit_steps=()
 on_exit() { listdemo_exit_steps+=("$@"); }
 listdemo_exit() {
+  local status=$? step failed err
   trap '' INT TERM HUP
   listdemo_end_groups
-  local step
-  for step in "${listdemo_exit_steps[@]}"; do "$step"; done
+  set +e
+  exec {err}>&2 || exec {err}>/dev/null
+  {
+    for step in "${listdemo_exit_steps[@]}"; do
+      (
+        set -e
+        "$step"
+      ) 2>&"$err"
+      failed=$?
+      ((failed != 0)) || continue
+      echo "$listdemo_script: the exit step $step failed (status $failed)" >&"$err"
+      ((status != 0)) || status=1
+    done
+  } 2>/dev/null
+  exit "$status"
 }
 trap listdemo_exit EXIT
 
