@@ -5,22 +5,23 @@
 
 #include <string_view>
 
+#include "demo/list_demo.h"
+
 namespace {
 
 constexpr std::string_view writes[] = {
-    "A linked list with two nodes will be created, and then a third node "
-    "will be inserted at the end",
+    listdemo::announcement,
     "\n",
-    " Here's the two element list ",
+    listdemo::two_element_title,
     "         37",
     "         27",
     "\n",
-    " Here's the list with the newest cell at the end of the list",
+    listdemo::three_element_title,
     "         37",
     "         27",
     "          4",
     "\n",
-    "The program has ended",
+    listdemo::closing_sentence,
     "\n",
 };
 

@@ -4,6 +4,8 @@
 #include <iomanip>
 #include <iostream>
 
+#include "demo/list_demo.h"
+
 struct node {
   int value;
   node* next;
@@ -17,20 +19,18 @@ void print_list(const node* head) {
 }
 
 int main() {
-  std::cout << "A linked list with two nodes will be created, and then a "
-               "third node will be inserted at the end"
-            << std::endl;
+  std::cout << listdemo::announcement << std::endl;
 
   node* head = new node{37, nullptr};
   head->next = new node{27, nullptr};
-  std::cout << " Here's the two element list ";
+  std::cout << listdemo::two_element_title;
   print_list(head);
 
   head->next->next = new node{4, nullptr};
-  std::cout << " Here's the list with the newest cell at the end of the list";
+  std::cout << listdemo::three_element_title;
   print_list(head);
 
-  std::cout << "The program has ended" << std::endl;
+  std::cout << listdemo::closing_sentence << std::endl;
 
   while (head != nullptr) {
     node* next = head->next;

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # fresh-machine.sh RELEASE LOGS COMPILER...
 #
-# A minimal system of the RELEASE (bookworm or trixie), made by
-# scripts/fresh-debian, and a fresh clone of the commit under test in it,
-# at a path with a colon and a blank, as any path may have; there these
-# run as root, in order:
+# A minimal system of the RELEASE (one of scripts/lib/debian-releases),
+# made by scripts/fresh-debian, and a fresh clone of the commit under test
+# in it, at a path with a colon and a blank, as any path may have; there
+# these run as root, in order:
 # - the README's run command (its first sh block), which passes when its
 #   output ends with the program's four lines, and its test command (the
 #   second);
-# - on trixie, every line of the README's later sh blocks but the gate's,
-#   exactly as written: each installs what it needs itself, or follows one
-#   that does;
+# - on the newest release (the list's last), every line of the README's
+#   later sh blocks but the gate's, exactly as written: each installs what
+#   it needs itself, or follows one that does;
 # - every list in scripts/packages/, and every cross compiler the
 #   architecture checks install (the COMPILERs), installed without running
 #   the gate, so that a package the gate needs cannot hide behind what this
@@ -21,12 +21,11 @@
 # one a step (1-run.log, ...), and the system's own messages in system.log
 # there.
 . "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-line="checks/fresh-machine.sh bookworm|trixie LOGS COMPILER..."
-case ${1:-} in
-  bookworm | trixie) release=$1 ;;
-  *) usage "$line" ;;
-esac
+releases=$listdemo_root/scripts/lib/debian-releases
+line="checks/fresh-machine.sh RELEASE LOGS COMPILER... (RELEASE: $(paste -sd '|' "$releases"))"
 arguments "$line" 3 "" "$@"
+grep -qxF -- "$1" "$releases" || usage "$line"
+release=$1 newest=$(tail -n 1 "$releases")
 out=$2
 shift 2
 compilers=("$@")
@@ -34,7 +33,7 @@ cd "$listdemo_root"
 
 expected=$(scripts/lib/readme-block text 1)
 steps=(run "$(scripts/lib/readme-block sh 1)" test "$(scripts/lib/readme-block sh 2)")
-if [[ $release == trixie ]]; then
+if [[ $release == "$newest" ]]; then
   blocks=$(scripts/lib/readme-block --count sh)
   for ((n = 3; n <= blocks; n++)); do
     block=$(scripts/lib/readme-block sh "$n")
@@ -47,7 +46,7 @@ if [[ $release == trixie ]]; then
 fi
 steps+=(packages "scripts/lib/install-packages scripts/packages/*.txt /root/logs/compilers.txt")
 if [[ -z $expected || -z ${steps[1]} || -z ${steps[3]} ]] ||
-  [[ $release == trixie && ${#steps[@]} -lt 8 ]]; then
+  [[ $release == "$newest" && ${#steps[@]} -lt 8 ]]; then
   echo "fresh-machine: the README's commands or the program's four lines not found" >&2
   exit 1
 fi

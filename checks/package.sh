@@ -8,8 +8,8 @@
 # where the package explains why (its notes depend on the LINK the program
 # has). With PROGRAM, the tree's program, built for this machine: the tree
 # installs the program, its manual, README and licence and nothing else,
-# and the package is installed, run and purged on a bare Debian 13
-# (scripts/fresh-debian).
+# and the package is installed, run and purged on a bare system of the
+# newest Debian release (scripts/fresh-debian).
 . "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
 arguments "checks/package.sh TREE CPACK_CONFIG ARCHITECTURE LINK [PROGRAM]" 4 5 "$@"
 tree=$1 config=$2 architecture=$3 link=$4 program=${5:-}
@@ -47,7 +47,8 @@ lintian_clean "$package" "$work/lintian.log"
 echo "lintian: no error, no warning that the package does not explain (for $architecture, $link)"
 [[ -n $program ]] || exit 0
 
-# piuparts installs the package on a bare Debian 13, the base that
+# piuparts installs the package on a bare system of the newest Debian
+# release, the last of scripts/lib/debian-releases, the base that
 # scripts/fresh-debian keeps, runs checks/piuparts/ once it is installed,
 # removes and purges it, and fails on what it finds: a maintainer script
 # or a command that fails, a broken symbolic link, an installed file that
@@ -61,16 +62,17 @@ echo "lintian: no error, no warning that the package does not explain (for $arch
 shown=$work/piuparts
 mkdir -p "$shown"
 "$program" >"$shown/expected-output"
-base=$(scripts/fresh-debian --base trixie)
+release=$(tail -n 1 scripts/lib/debian-releases)
+base=$(scripts/fresh-debian --base "$release")
 log=$work/piuparts.log
-echo "piuparts: install, run and purge on Debian 13 (its log: $log)"
+echo "piuparts: install, run and purge on Debian $release (its log: $log)"
 status=0
 # piuparts's own mounts vanish with the namespace if it is stopped.
 # Its chroot lies in /var/tmp: Debian 13 mounts /tmp nodev and nosuid,
 # where piuparts cannot work.
 run_logged "$log" env LISTDEMO_EXPECTED_OUTPUT="$shown/expected-output" \
   unshare --mount --propagation private \
-  piuparts --basetgz "$base" --distribution trixie --keep-sources-list \
+  piuparts --basetgz "$base" --distribution "$release" --keep-sources-list \
   --tmpdir /var/tmp --bindmount "$shown" \
   --scriptsdir checks/piuparts --fake-essential-packages man-db \
   --no-upgrade-test --pedantic-purge-test --fail-on-broken-symlinks \

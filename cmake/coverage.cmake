@@ -29,11 +29,16 @@ if(LISTDEMO_COVERAGE)
     list(APPEND filters --filter ${layer}/)
   endforeach()
   # gcovr 7 asks for the branch table by --txt-metric; gcovr 5 knows only
-  # --branches, which 7 still takes but warns of.
-  execute_process(COMMAND ${LISTDEMO_GCOVR} --help OUTPUT_VARIABLE help
-    COMMAND_ERROR_IS_FATAL ANY)
+  # --branches, which 7 still takes but warns of. A trial on an empty
+  # folder tells which this gcovr is: one that does not know the option
+  # refuses it.
+  set(trial ${PROJECT_BINARY_DIR}/gcovr-trial)
+  file(MAKE_DIRECTORY ${trial})
+  execute_process(COMMAND ${LISTDEMO_GCOVR} --txt-metric branch --root ${trial}
+      --txt ${trial}/report.txt ${trial}
+    RESULT_VARIABLE knows_txt_metric OUTPUT_QUIET ERROR_QUIET)
   set(branch_table --branches)
-  if(help MATCHES "--txt-metric")
+  if(knows_txt_metric EQUAL 0)
     set(branch_table --txt-metric branch)
   endif()
   add_custom_target(coverage_report

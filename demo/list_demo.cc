@@ -23,8 +23,7 @@ void list_demo() {
   link head = nullptr;
   link fresh = nullptr;
 
-  put("A linked list with two nodes will be created, and then a third node "
-      "will be inserted at the end");
+  put(announcement);
   new_line(1);
 
   fresh = create_cell();
@@ -35,7 +34,7 @@ void list_demo() {
   fresh->value = 27;
   head->next = fresh;
 
-  put(" Here's the two element list ");
+  put(two_element_title);
   put_listing(head);
   new_line(1);
 
@@ -43,11 +42,11 @@ void list_demo() {
   fresh->value = 4;
   head->next->next = fresh;
 
-  put(" Here's the list with the newest cell at the end of the list");
+  put(three_element_title);
   put_listing(head);
   new_line(1);
 
-  put("The program has ended");
+  put(closing_sentence);
 }
 
 }  // namespace listdemo

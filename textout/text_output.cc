@@ -12,10 +12,14 @@ namespace listdemo {
 
 namespace {
 constexpr int line_feed = 10;
+// The places the reports of a file that is not there name: a file to write
+// to (put, new_line), and a file to end (terminate_line, close).
+constexpr char no_file[] = "s-fileio:187";
+constexpr char no_file_to_end[] = "s-fileio:163";
 }  // namespace
 
 void put(text_file* file, std::string_view text) {
-  if (file == nullptr) raise(status_error, "s-fileio:187");
+  if (file == nullptr) raise(status_error, no_file);
   if (text.empty()) return;
   // The column counts to the end of its 32-bit range and no further: a text
   // that would carry it past is refused before a byte of it is written. The
@@ -37,7 +41,7 @@ void put(std::string_view text) { put(current_output, text); }
 
 void new_line(text_file* file, std::int32_t spacing) {
   if (spacing < 1) raise(constraint_error, "a-textio:901 explicit raise");
-  if (file == nullptr) raise(status_error, "s-fileio:187");
+  if (file == nullptr) raise(status_error, no_file);
   for (std::int32_t i = 0; i < spacing; ++i) putc(line_feed, file);
   file->col = 1;
 }
@@ -45,13 +49,13 @@ void new_line(text_file* file, std::int32_t spacing) {
 void new_line(std::int32_t spacing) { new_line(current_output, spacing); }
 
 void terminate_line(text_file* file) {
-  if (file == nullptr) raise(status_error, "s-fileio:163");
+  if (file == nullptr) raise(status_error, no_file_to_end);
   if (file->mode == file_mode::in_file) return;
   if (file->col != 1) new_line(file, 1);
 }
 
 void close(text_file* file) {
-  if (file == nullptr) raise(status_error, "s-fileio:163");
+  if (file == nullptr) raise(status_error, no_file_to_end);
   if (file == current_output) current_output = nullptr;
   terminate_line(file);
   remove_open_file(file);
