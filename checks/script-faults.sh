@@ -206,6 +206,27 @@ for tool in bash realpath dirname sed tr; do ln -s "$(command -v "$tool")" "$scr
 expect "install-packages off Debian names what is needed and goes on" 0 \
   'this is not Debian' env PATH="$scratch/not-debian" bash scripts/lib/install-packages "$scratch/missing.txt"
 
+# Two installs at once, as two clones' runs may start them: they take
+# turns, the second saying so, where apt-get would refuse the second (an
+# apt-get that does, standing in for the real one, which would download).
+if ((EUID == 0)); then
+  mkdir "$scratch/busy-apt"
+  cat >"$scratch/busy-apt/apt-get" <<APT
+#!/bin/sh
+mkdir "$scratch/apt-running" 2>/dev/null || { echo "E: Could not get lock" >&2; exit 100; }
+sleep 1
+rmdir "$scratch/apt-running"
+APT
+  chmod +x "$scratch/busy-apt/apt-get"
+  env PATH="$scratch/busy-apt:$PATH" scripts/lib/install-packages "$scratch/missing.txt" \
+    >"$scratch/first-install" 2>&1 </dev/null &
+  first=$!
+  until [[ -d $scratch/apt-running ]] || ! kill -0 "$first" 2>/dev/null; do sleep 0.05; done
+  expect "install-packages, two at once" 0 'another run of the project is installing: waiting' \
+    env PATH="$scratch/busy-apt:$PATH" scripts/lib/install-packages "$scratch/missing.txt"
+  wait "$first" || failed "install-packages, two at once" "the first failed: $(cat "$scratch/first-install")"
+fi
+
 # The package check, with a cpack that makes nothing: no package is not
 # the package.
 mkdir "$scratch/quiet-tools"
