@@ -75,6 +75,12 @@ expect "bench/run, no run a round" 2 "$usage" env BENCH_RUNS=0 bench/run
 expect "bench/check_writes needs the four programs" 2 "$usage" bench/check_writes list_demo
 expect "the hardening test needs its arguments" 2 "$usage" bash tests/release_hardening_test.sh
 
+# The help: every check, read from the checks' tree (configured in a copy,
+# so as not to touch the tree this run is in), with its tier.
+copy "$scratch/help"
+in=$scratch/help expect "scripts/test --help lists each check with its tier" 0 \
+  '^  format \(quick\): every C\+\+ file' scripts/test --help
+
 # The run command: a folder for its build log it cannot make; a build that
 # fails, after which nothing is run.
 copy "$scratch/run"
