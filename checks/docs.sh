@@ -3,7 +3,7 @@
 #
 # PROGRAM is the release tree's list_demo, built as the README's run
 # command builds it, HEAP_FAULTS_PROGRAM its build with a heap that refuses
-# on request; the tree's CMake names both (checks/tree_checks.cmake).
+# on request; the tree's CMake names both (its row, checks/CMakeLists.txt).
 # What is held against the program:
 # - the README's first text block, the four lines, which are all that
 #   scripts/run writes on standard output, byte for byte, and the start of

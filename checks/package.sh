@@ -9,7 +9,7 @@
 # has). With PROGRAM, the tree's program, built for this machine: the tree
 # installs the program, its manual, README and licence and nothing else,
 # and the package is installed, run and purged on a bare system of the
-# newest Debian release (scripts/fresh-debian).
+# newest Debian release (scripts/fresh-debian), as root alone.
 . "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
 arguments "checks/package.sh TREE CPACK_CONFIG ARCHITECTURE LINK [PROGRAM]" 4 5 "$@"
 tree=$1 config=$2 architecture=$3 link=$4 program=${5:-}
@@ -46,6 +46,15 @@ fi
 lintian_clean "$package" "$work/lintian.log"
 echo "lintian: no error, no warning that the package does not explain (for $architecture, $link)"
 [[ -n $program ]] || exit 0
+# piuparts and the Debian base need root. Without it, the tree's own test
+# (a tree built by hand) is skipped, saying so (status 77, its row's
+# SKIP_RETURN_CODE); run by the project's checks (LISTDEMO_CHECK names
+# it), a skip would pass the gate unproved, so it fails.
+if ((EUID != 0)); then
+  echo "piuparts: needs root to install, run and purge the package on Debian 13" >&2
+  [[ -n ${LISTDEMO_CHECK:-} ]] || exit 77
+  exit 1
+fi
 
 # piuparts installs the package on a bare system of the newest Debian
 # release, the last of scripts/lib/debian-releases, the base that

@@ -122,6 +122,12 @@ for ending in "0 1" "3 3" "interrupt 143"; do
   if grep -q 'did not end its step' <<<"$output"; then failed "$row" "the step went on past its failure"; fi
 done
 
+# The help: every check, read from the checks' tree (configured in a copy,
+# so as not to touch the tree this run is in), with its tier.
+copy "$scratch/help"
+in=$scratch/help expect "scripts/test --help lists each check with its tier" 0 \
+  '^  format \(quick\): every C\+\+ file' scripts/test --help
+
 # The run command: a folder for its build log it cannot make; a build that
 # fails, after which nothing is run.
 copy "$scratch/run"

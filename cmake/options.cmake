@@ -2,16 +2,6 @@
 # work. The presets in CMakePresets.json are the usual way to set them; the
 # files that act on each are named beside it.
 
-# program_linking.cmake: how the shipped program is linked.
-if(WIN32)
-  set(static_pie_default OFF)  # Windows has no -static-pie
-else()
-  set(static_pie_default ON)
-endif()
-option(LISTDEMO_STATIC_PIE
-  "Link list_demo as one static file, position-independent where the toolchain can"
-  ${static_pie_default})
-
 # sanitizers.cmake: AddressSanitizer and UBSan over every target.
 option(LISTDEMO_SANITIZE
   "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
@@ -19,6 +9,17 @@ option(LISTDEMO_SANITIZE
 # fuzzing.cmake and tests/fuzz/: the libFuzzer targets.
 option(LISTDEMO_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 set(LISTDEMO_FUZZ_SECONDS 30 CACHE STRING "How long the fuzz run (a test) takes")
+
+# program_linking.cmake: list_demo is linked as one static file,
+# position-independent where the toolchain can, but for Windows, which has
+# no -static-pie, and the instrumented builds, whose runtimes (the
+# sanitizers', libFuzzer's) cannot be linked statically. Decided here
+# alone, from what the build is; no preset sets it.
+if(WIN32 OR LISTDEMO_SANITIZE OR LISTDEMO_FUZZ)
+  set(LISTDEMO_STATIC_PIE OFF)
+else()
+  set(LISTDEMO_STATIC_PIE ON)
+endif()
 
 # analysis.cmake: the target cppcheck, over the compile commands.
 option(LISTDEMO_CPPCHECK "Add the target cppcheck, which reads the whole program" OFF)
@@ -58,17 +59,13 @@ set(LISTDEMO_SHIPPED_DIR "" CACHE PATH
 
 # checks/: the project's checks as CTest tests, a tree of their own.
 option(LISTDEMO_CHECKS "Configure the project's checks (checks/), not the program" OFF)
+# And the preset whose tree this is (the presets set it), which has the
+# checks of checks/CMakeLists.txt whose rows name it; a tree made without
+# a preset is taken for the release tree.
+set(LISTDEMO_TREE release CACHE STRING "The preset whose tree this is")
 
 # BUILD_TESTING comes from CTest: the unit and whole-process tests.
 
-if(WIN32 AND LISTDEMO_STATIC_PIE)
-  message(FATAL_ERROR "LISTDEMO_STATIC_PIE is for ELF platforms; turn it off for Windows")
-endif()
-if(LISTDEMO_SANITIZE AND LISTDEMO_STATIC_PIE)
-  message(FATAL_ERROR
-    "The sanitizers' runtimes cannot be linked statically: "
-    "configure with -DLISTDEMO_STATIC_PIE=OFF")
-endif()
 if(CMAKE_CROSSCOMPILING AND NOT LISTDEMO_GOOGLETEST_FROM_SOURCE)
   message(FATAL_ERROR
     "The installed GoogleTest is built for this machine, not the target: "
