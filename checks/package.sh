@@ -50,8 +50,9 @@ echo "lintian: no error, no warning that the package does not explain (for $arch
 # (a tree built by hand) is skipped, saying so (status 77, its row's
 # SKIP_RETURN_CODE); run by the project's checks (LISTDEMO_CHECK names
 # it), a skip would pass the gate unproved, so it fails.
+release=$(tail -n 1 scripts/lib/debian-releases)
 if ((EUID != 0)); then
-  echo "piuparts: needs root to install, run and purge the package on Debian 13" >&2
+  echo "piuparts: needs root to install, run and purge the package on Debian $release" >&2
   [[ -n ${LISTDEMO_CHECK:-} ]] || exit 77
   exit 1
 fi
@@ -71,7 +72,6 @@ fi
 shown=$work/piuparts
 mkdir -p "$shown"
 "$program" >"$shown/expected-output"
-release=$(tail -n 1 scripts/lib/debian-releases)
 base=$(scripts/fresh-debian --base "$release")
 log=$work/piuparts.log
 echo "piuparts: install, run and purge on Debian $release (its log: $log)"
