@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The faults are planted in copies of the work tree, never in it: a build
 # that fails, a folder for a log that cannot be made, a package folder
-# cpack leaves empty, a clone moved with its build tree, at a path CMake
-# cannot carry, owned by another user, held by another run, a file git
-# knows that is not laid out as it should be; and interrupts, to commands
-# and to a fresh system, after which nothing of theirs may be left running
-# or unpacked.
+# cpack leaves empty, a clone moved with its build tree, a tree another
+# generator made, a clone at a path CMake cannot carry, owned by another
+# user, held by another run, a file git knows that is not laid out as it
+# should be, two installs at once, an exit step that fails; and
+# interrupts, to commands and to a fresh system, after which nothing of
+# theirs may be left running or unpacked.
 . "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
 no_arguments checks/script-faults.sh "$@"
 cd "$listdemo_root"
@@ -143,35 +144,28 @@ expect "bench/check_writes, a program that is not there" 1 \
   "no program $scratch/none" bench/check_writes "$scratch/none" /bin/true /bin/true /bin/true
 
 # A script started through a symbolic link, from another folder, works on
-# the clone the link points into: a tree configured elsewhere is removed.
-mkdir -p "$scratch/run/build/elsewhere" "$scratch/links"
-printf 'CMAKE_CACHEFILE_DIR:INTERNAL=/no/such/clone/build/elsewhere\n' \
-  >"$scratch/run/build/elsewhere/CMakeCache.txt"
-ln -s "$scratch/run/scripts/lib/forget-stale-trees.cmake" "$scratch/links/forget.cmake"
-in=$scratch/links expect "forget-moved-builds started through a symlink" 0 \
-  'build/elsewhere was configured in /no/such/clone/build/elsewhere, not here' \
-  cmake -P "$scratch/links/forget.cmake"
-if [[ -e $scratch/run/build/elsewhere ]]; then
-  failed "forget-moved-builds started through a symlink" "it left the tree configured elsewhere"
-fi
+# the clone the link points into (a copy whose README says otherwise).
+mkdir "$scratch/links"
+sed -i 's/^The program has ended$/The program has ended, in the copy/' "$scratch/run/README.md"
+ln -s "$scratch/run/scripts/lib/readme-block" "$scratch/links/readme-block"
+in=$scratch/links expect "a script started through a symbolic link" 0 \
+  '^The program has ended, in the copy$' "$scratch/links/readme-block" text 1
 
-# A clone moved with its build tree: configured in one folder, run in another.
+# Trees CMake would refuse as they stand, configured afresh: a clone moved
+# with its build tree, and an older checkout's tree made by another
+# generator. Standard output is the program's alone, byte for byte.
 copy "$scratch/before"
 (cd "$scratch/before" && cmake --preset program >/dev/null)
 mv "$scratch/before" "$scratch/moved"
-in=$scratch/moved expect "scripts/run in a clone moved with its build tree" 0 \
-  'build/[^ ]+ was configured in .*/before/build/[^ ]+, not here' scripts/run
-
-# A tree an older checkout made with another generator is built afresh,
-# saying so on standard error: standard output is the program's alone.
 copy "$scratch/older"
 (cd "$scratch/older" && cmake --preset program -G "Unix Makefiles" >/dev/null)
-row="scripts/run over a tree another generator made"
-# shellcheck disable=SC2016 # $1 is the inner shell's, the file handed to it
-in=$scratch/older expect "$row" 0 'build/[^ ]+ was made by Unix Makefiles, which no preset names' \
-  bash -c 'scripts/run 2>&1 >"$1"' run "$scratch/older.out"
-cmp -s "$scratch/older.out" <(scripts/lib/readme-block text 1) ||
-  failed "$row" "its standard output is not the program's four lines alone"
+for clone in "moved:a clone moved with its build tree" "older:a tree another generator made"; do
+  row="scripts/run over ${clone#*:}"
+  # shellcheck disable=SC2016 # $1 is the inner shell's, the file handed to it
+  in=$scratch/${clone%%:*} expect "$row" 0 "" bash -c 'scripts/run 2>&1 >"$1"' run "$scratch/run.out"
+  cmp -s "$scratch/run.out" <(scripts/lib/readme-block text 1) ||
+    failed "$row" "its standard output is not the program's four lines alone"
+done
 
 # A clone whose path holds a semicolon, which CMake takes for a list's
 # separator: refused, naming it, before anything is written in the clone

@@ -192,16 +192,17 @@ build_tree() {
   while read -r target file; do built[$target]=$file; done <"$scratch/paths"
 }
 listdemo_build() {
-  cmake --preset "$1" && cmake --build --preset "$1" &&
+  cmake --preset "$1" --fresh && cmake --build --preset "$1" &&
     cmake --build --preset "$1" --target "$2" -- --quiet >"$scratch/paths"
 }
 
 # prepare_clone LIST...: what a command does before it builds in the clone:
 # refuses a clone whose path the build cannot carry and a build/ that is not
-# the user's, takes the clone, trusts it for git, installs the Debian
+# the user's, takes the clone, trusts it for git, and installs the Debian
 # packages of the lists in scripts/packages/ (by name, without .txt) that
-# are missing, and builds afresh each tree its preset would not make as it
-# stands (forget-stale-trees.cmake).
+# are missing. Every tree is then configured --fresh (CMake's own), so
+# that what a moved clone, other sources or another generator left in its
+# folder is made anew rather than refused.
 prepare_clone() {
   local lists=() list
   clone_path_carried
@@ -212,7 +213,6 @@ prepare_clone() {
     lists+=("$listdemo_root/scripts/packages/$list.txt")
   done
   "$listdemo_root/scripts/lib/install-packages" "${lists[@]}"
-  cmake -P "$listdemo_root/scripts/lib/forget-stale-trees.cmake"
 }
 
 # The characters a clone's path cannot hold, each found by trying it. CMake
