@@ -36,11 +36,7 @@ make_scratch
 # The run command: the four lines alone on standard output; what it says of
 # itself goes to standard error.
 four_lines=$(scripts/lib/readme-block text 1)
-scripts/run >"$scratch/run.out" 2>"$scratch/run.err" || {
-  cat "$scratch/run.err" >&2
-  echo "docs: scripts/run failed (what it wrote on standard error is above)" >&2
-  exit 1
-}
+scripts/run >"$scratch/run.out"
 cmp -s "$scratch/run.out" <(echo "$four_lines") ||
   differs "what scripts/run writes on standard output" "$four_lines" "$(cat "$scratch/run.out")"
 # The program is linked into a folder of its own, first on PATH: a folder

@@ -6,7 +6,7 @@
 # mandoc does; groff puts the page's name where mandoc repeats the
 # program's at the end of the last line, which is all that may differ.
 . "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-no_arguments checks/manual.sh "$@"
+arguments "checks/manual.sh (it takes no argument)" 0 0 "$@"
 cd "$listdemo_root"
 page=man/list_demo.1
 # mandoc's status says how bad the worst message is; a page with none is

@@ -8,7 +8,7 @@
 # interrupts, to commands and to a fresh system, after which nothing of
 # theirs may be left running or unpacked.
 . "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-no_arguments checks/script-faults.sh "$@"
+arguments "checks/script-faults.sh (it takes no argument)" 0 0 "$@"
 cd "$listdemo_root"
 make_scratch
 

@@ -37,13 +37,6 @@ usage() {
   exit 2
 }
 
-# no_arguments USAGE "$@": refuses any argument.
-no_arguments() {
-  local line=$1
-  shift
-  (($# == 0)) || usage "$line (it takes no argument)"
-}
-
 # arguments USAGE FEWEST MOST "$@": refuses fewer than FEWEST arguments,
 # more than MOST (none: no limit), and any that starts with -: a script
 # that takes paths and words would take an option for one of them.
