@@ -63,6 +63,7 @@ git clone -q --no-hardlinks . "$clone"
 git -C "$clone" checkout -q --detach "$commit"
 
 # The verdict on one step that ended with STATUS: passed, or why not.
+# shellcheck disable=SC2317 # run_system runs it, in a group of its own
 verdict() {  # verdict NAME STATUS LOG
   if [[ $2 != 0 ]]; then
     echo "FAILED (exit status $2)"
@@ -76,6 +77,7 @@ verdict() {  # verdict NAME STATUS LOG
 # Reads the lines the steps print inside as they start and end, and prints
 # each step's verdict as it comes; the status says whether every step
 # ended, and passed.
+# shellcheck disable=SC2317 # run_system runs it, in a group of its own
 account() {
   local failed=0 ended=0 event step status seconds before_n before_kb after_n after_kb
   local name log result
@@ -111,25 +113,32 @@ account() {
 # leaves steps that never ended, which account names; the system's own
 # status is read too (pipefail), so that one that could not be made or
 # removed fails the check, its messages in system.log.
+# The whole runs in a process group of its own (in_own_group), so that an
+# interrupt to this script is acted on at once, not once the system has
+# run every step: bash takes a trap only between commands.
+# shellcheck disable=SC2317 # in_own_group runs it
+run_system() {
+  # shellcheck disable=SC2016 # the program text is for the system's bash to expand
+  scripts/fresh-debian "$release" --bind "$clone" "$guest" \
+    --bind "$out" /root/logs -- bash -c '
+      cd "$1" || exit 1
+      shift
+      installed() {
+        dpkg-query -W -f="\${db:Status-Abbrev} \${Installed-Size}\n" |
+          awk "\$1 == \"ii\" { n++; kb += \$2 } END { print n + 0, kb + 0 }"
+      }
+      for ((step = 1; $# > 0; step++)); do
+        echo "start $step"
+        start=$SECONDS before=$(installed)
+        bash -c "$2" >"/root/logs/$step-$1.log" 2>&1 </dev/null
+        echo "end $step $? $((SECONDS - start)) $before $(installed)"
+        shift 2
+      done' steps "$guest" "${steps[@]}" </dev/null 2>"$out/system.log" |
+    account
+}
 start=$SECONDS
 echo "$release: making the system (its messages go to $out/system.log)"
 status=0
-# shellcheck disable=SC2016 # the program text is for the system's bash to expand
-scripts/fresh-debian "$release" --bind "$clone" "$guest" \
-  --bind "$out" /root/logs -- bash -c '
-    cd "$1" || exit 1
-    shift
-    installed() {
-      dpkg-query -W -f="\${db:Status-Abbrev} \${Installed-Size}\n" |
-        awk "\$1 == \"ii\" { n++; kb += \$2 } END { print n + 0, kb + 0 }"
-    }
-    for ((step = 1; $# > 0; step++)); do
-      echo "start $step"
-      start=$SECONDS before=$(installed)
-      bash -c "$2" >"/root/logs/$step-$1.log" 2>&1 </dev/null
-      echo "end $step $? $((SECONDS - start)) $before $(installed)"
-      shift 2
-    done' steps "$guest" "${steps[@]}" </dev/null 2>"$out/system.log" |
-  account || status=$?
+in_own_group run_system || status=$?
 echo "$release, all told (system, clone, commands, removal): $((SECONDS - start)) s"
 exit "$status"

@@ -346,6 +346,16 @@ if ((EUID == 0)); then
   if [[ -n $(ls -A "$scratch/systems") ]]; then
     failed "scripts/fresh-debian, TERM to it alone" "it left $(ls "$scratch/systems") unpacked"
   fi
+  # And to the fresh-machine check alone, once its system runs a step: it
+  # once went on until the system had run every step.
+  LISTDEMO_FRESH_ROOT_PARENT=$scratch/systems checks/fresh-machine.sh trixie \
+    "$scratch/machine" g++ >"$scratch/interrupted" 2>&1 </dev/null &
+  machine=$!
+  until [[ -e $scratch/machine/1-run.log ]] || ! kill -0 "$machine" 2>/dev/null; do sleep 0.1; done
+  interrupted "checks/fresh-machine.sh, TERM to it alone" 143 "$machine" TERM "$machine"
+  if [[ -n $(ls -A "$scratch/systems") ]]; then
+    failed "checks/fresh-machine.sh, TERM to it alone" "it left $(ls "$scratch/systems") unpacked"
+  fi
 fi
 
 # Root in a clone another user owns: git trusts it for root's run, what root
