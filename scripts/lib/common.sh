@@ -201,7 +201,6 @@ prepare_clone() {
   clone_path_carried
   build_is_mine
   hold_clone
-  trust_clone
   for list in "$@"; do
     lists+=("$listdemo_root/scripts/packages/$list.txt")
   done
@@ -243,9 +242,9 @@ build_is_mine() {
 # names the run that holds it. The commands a run starts in its own clone
 # (a check that runs scripts/run) are part of it and go on. Run by root in
 # a clone that another user owns, what the run made in build/ is that
-# user's again when it ends.
+# user's again when it ends. In another user's clone, git trusts it.
 hold_clone() {
-  local lock=$listdemo_root/build/.lock
+  local lock=$listdemo_root/build/.lock n=${GIT_CONFIG_COUNT:-0}
   [[ ${LISTDEMO_HELD_CLONE:-} != "$listdemo_root" ]] || return 0
   mkdir -p "$listdemo_root/build"
   exec {listdemo_lock_fd}>>"$lock"
@@ -256,19 +255,17 @@ hold_clone() {
   printf '%s, pid %s, since %(%H:%M:%S)T\n' "$listdemo_command" "$$" -1 >"$lock"
   export LISTDEMO_HELD_CLONE=$listdemo_root
   listdemo_owner=$(stat -c %u:%g -- "$listdemo_root")
+  # git refuses a repository that another user owns ("dubious ownership"),
+  # and with it every check that reads the tracked files or the last
+  # commit. This run, and what it starts, trust this clone alone, through
+  # git's own environment: nobody's git configuration changes.
+  if [[ ${listdemo_owner%:*} != "$EUID" ]]; then
+    export GIT_CONFIG_COUNT=$((n + 1)) "GIT_CONFIG_KEY_$n=safe.directory" \
+      "GIT_CONFIG_VALUE_$n=$listdemo_root"
+  fi
   if ((EUID == 0)) && [[ $listdemo_owner != 0:* ]]; then
     on_exit give_build_back
   fi
-}
-# git refuses a repository that another user owns ("dubious ownership"),
-# and with it every check that reads the tracked files or the last commit.
-# This run, and what it starts, trust this clone alone, through git's own
-# environment: nobody's git configuration changes.
-trust_clone() {
-  local n=${GIT_CONFIG_COUNT:-0}
-  [[ $(stat -c %u -- "$listdemo_root") != "$EUID" ]] || return 0
-  export GIT_CONFIG_COUNT=$((n + 1)) "GIT_CONFIG_KEY_$n=safe.directory" \
-    "GIT_CONFIG_VALUE_$n=$listdemo_root"
 }
 # --no-dereference: a link in build/ (Wine's drive Z: is one, to /) is
 # changed itself, never what it points to.
