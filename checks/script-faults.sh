@@ -139,9 +139,14 @@ in=$scratch/run expect "scripts/run, a build that fails" 1 \
   '^scripts/run: the program tree could not be built \(its output is above\)$' scripts/run
 
 # bench/check_writes without a program: the one missing is named, not
-# taken for a program that writes other bytes.
-expect "bench/check_writes, a program that is not there" 1 \
-  "no program $scratch/none" bench/check_writes "$scratch/none" /bin/true /bin/true /bin/true
+# taken for a program that writes other bytes: the program the others are
+# held to, and one of the others.
+expect "bench/check_writes, the program that is not there" 127 \
+  "$scratch/none: No such file or directory" bench/check_writes "$scratch/none" /bin/true /bin/true /bin/true
+printf '#!/bin/sh\nprintf "%%264s" ""\n' >"$scratch/writes-264"
+chmod +x "$scratch/writes-264"
+expect "bench/check_writes, a floor that is not there" 127 \
+  "$scratch/none: No such file or directory" bench/check_writes "$scratch/writes-264" "$scratch/none" /bin/true /bin/true
 
 # A script started through a symbolic link, from another folder, works on
 # the clone the link points into (a copy whose README says otherwise).
