@@ -24,7 +24,6 @@ set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_DEBIAN_PACKAGE_NAME list-demo)
 include(cmake/install_rules.cmake)
 
-# The program is static: it depends on no other package.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The package is for the architecture the compiler builds for
 # (program_linking.cmake), which in a cross build is not the machine's that
@@ -32,10 +31,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 if(listdemo_debian_arch)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${listdemo_debian_arch})
 endif()
+# The program is static: it depends on no other package, and CPack's own
+# defaults say so (no Depends, no dpkg-shlibdeps), as they give the
+# priority, optional.
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   # The zip holds the program and its texts at its top, as they lie on

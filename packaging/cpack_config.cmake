@@ -22,10 +22,7 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
 endif()
 
 # What cpack leaves to the machine that packs is fixed after it has made
-# the packages by Debian's strip-nondeterminism (strip_nondeterminism.cmake):
-# looked for here, so that without it no package is made at all.
-find_program(CPACK_LISTDEMO_STRIP_NONDETERMINISM strip-nondeterminism)
-if(NOT CPACK_LISTDEMO_STRIP_NONDETERMINISM)
-  message(FATAL_ERROR "strip-nondeterminism not found: the packages are "
-    "made reproducible with it (Debian package strip-nondeterminism)")
-endif()
+# the packages by Debian's strip-nondeterminism (strip_nondeterminism.cmake,
+# the Debian package of the same name): looked for here, so that without it
+# no package is made at all.
+find_program(CPACK_LISTDEMO_STRIP_NONDETERMINISM strip-nondeterminism REQUIRED)
