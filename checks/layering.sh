@@ -10,16 +10,15 @@
 line="checks/layering.sh LAYER..."
 arguments "$line" 1 "" "$@"
 cd "$listdemo_root"
-# A LAYER is a folder at the clone's top, by its name alone.
+declare -A rank=()
 for layer in "$@"; do
+  # A LAYER is a folder at the clone's top, by its name alone.
   if [[ ! $layer =~ ^[[:alnum:]_]+$ || ! -d $layer ]]; then
     echo "checks/layering.sh: no layer folder named $layer" >&2
     usage "$line"
   fi
+  rank[$layer]=$((${#rank[@]} + 1))
 done
-
-declare -A rank=()
-for layer in "$@"; do rank[$layer]=$((${#rank[@]} + 1)); done
 top=$((${#rank[@]} + 1))
 rank[tests]=$top rank[bench]=$top
 
