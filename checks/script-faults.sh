@@ -138,15 +138,18 @@ echo "not C++" >>"$scratch/run/frame/main.cc"
 in=$scratch/run expect "scripts/run, a build that fails" 1 \
   '^scripts/run: the program tree could not be built \(its output is above\)$' scripts/run
 
-# bench/check_writes without a program: the one missing is named, not
-# taken for a program that writes other bytes: the program the others are
-# held to, and one of the others.
-expect "bench/check_writes, the program that is not there" 127 \
-  "$scratch/none: No such file or directory" bench/check_writes "$scratch/none" /bin/true /bin/true /bin/true
+# bench/check_writes without one of its programs, the others writing the
+# 264 bytes: the one missing is named, not taken for a program that writes
+# other bytes, whether it is the program the others are held to or one of
+# those held to it.
 printf '#!/bin/sh\nprintf "%%264s" ""\n' >"$scratch/writes-264"
 chmod +x "$scratch/writes-264"
-expect "bench/check_writes, a floor that is not there" 127 \
-  "$scratch/none: No such file or directory" bench/check_writes "$scratch/writes-264" "$scratch/none" /bin/true /bin/true
+for missing in 0 1 3; do
+  programs=("$scratch/writes-264" "$scratch/writes-264" "$scratch/writes-264" "$scratch/writes-264")
+  programs[missing]=$scratch/none
+  expect "bench/check_writes, program $((missing + 1)) of 4 not there" 127 \
+    "$scratch/none: No such file or directory" bench/check_writes "${programs[@]}"
+done
 
 # A script started through a symbolic link, from another folder, works on
 # the clone the link points into (a copy whose README says otherwise).
