@@ -1,6 +1,6 @@
-// The floor under list_demo: the same 13 writes of the same 264 bytes, each
-// one raw system call, and nothing else. Statically linked, so what it costs
-// is the cost of starting, writing and ending a process at all.
+// The floor under list_demo: the same writes of the same bytes, each one raw
+// system call, and nothing else. Statically linked, so what it costs is the
+// cost of starting, writing and ending a process at all.
 #include <unistd.h>
 
 #include <string_view>

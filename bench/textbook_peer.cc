@@ -1,6 +1,6 @@
 // The same demonstration as most people would write it: iostreams, new and
 // delete, std::endl, the shared C++ library. The yardstick of a typical
-// program; it writes the same 264 bytes.
+// program; it writes the same bytes.
 #include <iomanip>
 #include <iostream>
 

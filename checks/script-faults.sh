@@ -139,13 +139,13 @@ in=$scratch/run expect "scripts/run, a build that fails" 1 \
   '^scripts/run: the program tree could not be built \(its output is above\)$' scripts/run
 
 # bench/check_writes without one of its programs, the others writing the
-# 264 bytes: the one missing is named, not taken for a program that writes
+# same bytes: the one missing is named, not taken for a program that writes
 # other bytes, whether it is the program the others are held to or one of
 # those held to it.
-printf '#!/bin/sh\nprintf "%%264s" ""\n' >"$scratch/writes-264"
-chmod +x "$scratch/writes-264"
+printf '#!/bin/sh\necho the same bytes\n' >"$scratch/writes-the-same"
+chmod +x "$scratch/writes-the-same"
 for missing in 0 1 3; do
-  programs=("$scratch/writes-264" "$scratch/writes-264" "$scratch/writes-264" "$scratch/writes-264")
+  programs=("$scratch/writes-the-same" "$scratch/writes-the-same" "$scratch/writes-the-same" "$scratch/writes-the-same")
   programs[missing]=$scratch/none
   expect "bench/check_writes, program $((missing + 1)) of 4 not there" 127 \
     "$scratch/none: No such file or directory" bench/check_writes "${programs[@]}"

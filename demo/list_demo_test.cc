@@ -19,7 +19,7 @@ TEST(ListDemoTest, WritesTheDemonstrationOneCallPerTextAndLineEnd) {
   const testing::writes expected(testing::demo_writes.begin(),
                                  testing::demo_writes.end() - 1);
   EXPECT_EQ(output.take_writes(), expected);
-  EXPECT_EQ(output.file().col, 22);
+  EXPECT_EQ(output.file().col, testing::column_after(expected));
 }
 
 }  // namespace

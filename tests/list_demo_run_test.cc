@@ -6,10 +6,11 @@
 //
 // The program writes LF and leaves the streams' translation mode alone;
 // where the platform's text mode turns each LF into CR LF (Windows), that
-// is what arrives: 268 bytes instead of 264, and still one write per line
-// end.
+// is what arrives: a byte more for each line end, and still one write per
+// line end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,13 @@ writes delivered(const writes& handed_over) {
   return arrived;
 }
 
-const std::size_t demo_size = text_mode_writes_crlf ? 268 : 264;
+// Counted apart from delivered(): the bytes handed over, and a CR more for
+// each line end where the text mode adds one.
+const std::size_t demo_size =
+    demo_bytes().size() +
+    (text_mode_writes_crlf
+         ? static_cast<std::size_t>(std::ranges::count(demo_bytes(), '\n'))
+         : 0);
 
 TEST(ListDemoRunTest, SameThirteenWritesWhateverTheArgumentsAndInput) {
   const struct {
@@ -111,8 +118,10 @@ TEST(ListDemoRunTest, LostReportStillEndsWithStatusOne) {
   }
 #ifndef _WIN32
   // Windows has no file-size limit.
+  const std::size_t line_2_field = bytes_before(line_2_first_field);
   refusals.push_back({"file-size limit part-way, at the first field of line 2",
-                      output_kind::file, 125, demo_bytes().substr(0, 125)});
+                      output_kind::file, static_cast<long>(line_2_field),
+                      demo_bytes().substr(0, line_2_field)});
 #endif
   for (const output_choice& losing : refusing_outputs) {
     for (const refusal& r : refusals) {

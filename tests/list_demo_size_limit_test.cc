@@ -51,21 +51,24 @@ expected_run expected_under_limit(std::size_t limit) {
   return {0, ""};
 }
 
-// Limits called out by name, each with its report stated apart from
-// expected_under_limit: where the sweep meets one, it checks the run against
-// both, so an expectation that shared the program's mistake would not pass.
+// Limits called out by their place in the output, each with its report
+// stated apart from expected_under_limit: where the sweep meets one, it
+// checks the run against both, so an expectation that shared the program's
+// mistake would not pass.
 struct named_limit {
-  long limit;
+  std::size_t limit;
   const char* name;
   const std::string& report;
 };
 const named_limit named_limits[] = {
     {0, "no byte allowed", device_report},
-    {125, "refused from the first field of line 2", program_error_report},
-    {263, "only the final line end refused", program_error_report},
+    {bytes_before(line_2_first_field), "refused from the first field of line 2",
+     program_error_report},
+    {demo_bytes().size() - 1, "all but the final line end",
+     program_error_report},
 };
 
-const named_limit* named(long limit) {
+const named_limit* named(std::size_t limit) {
   for (const named_limit& n : named_limits) {
     if (n.limit == limit) return &n;
   }
@@ -75,18 +78,18 @@ const named_limit* named(long limit) {
 // Under LeakSanitizer (the sanitized build) every run ends with a search of
 // its heap, a quarter of a second each where cells were taken: most of the
 // sweep's time. A search finds only what was dropped on the way the run
-// went, and the sweep's runs go the same few ways: each of the 13 writes
-// can be the first refused, whole or in part, which the program cannot
+// went, and the sweep's runs go the same few ways: each of the writes can
+// be the first refused, whole or in part, which the program cannot
 // tell apart. So the search is kept where a write is refused whole, one
 // run per place in the program that can meet a refusal, and in a complete
 // run; the other runs are told not to search.
-bool searches_for_leaks(long limit) {
+bool searches_for_leaks(std::size_t limit) {
   std::size_t end = 0;
   for (const std::string& write : demo_writes) {
-    if (static_cast<std::size_t>(limit) == end) return true;
+    if (limit == end) return true;
     end += write.size();
   }
-  return static_cast<std::size_t>(limit) == end;
+  return limit == end;
 }
 
 // The entry that turns LeakSanitizer's search off in a program, keeping the
@@ -99,9 +102,13 @@ std::string without_leak_search() {
          "detect_leaks=0";
 }
 
+// From no byte at all to the whole output: every byte of it is the first
+// refused once, and the last limit lets the run complete.
 TEST(ListDemoSizeLimitTest, EveryFileSizeLimitGivesAPrefixAndTheRightReport) {
+  const std::string output = demo_bytes();
   for (const write_signals_choice& disposition : both_write_signals) {
-    for (long limit = 0; limit <= 270; ++limit) {
+    bool completed = false;
+    for (std::size_t limit = 0; limit <= output.size(); ++limit) {
       const named_limit* const called_out = named(limit);
       const bool leak_search = searches_for_leaks(limit);
       std::string row = "file size limit " + std::to_string(limit);
@@ -112,22 +119,24 @@ TEST(ListDemoSizeLimitTest, EveryFileSizeLimitGivesAPrefixAndTheRightReport) {
       SCOPED_TRACE(row);
       child_setup setup;
       setup.out = output_kind::file;
-      setup.file_size_limit = limit;
+      setup.file_size_limit = static_cast<long>(limit);
       setup.signals = disposition.value;
       if (!leak_search) setup.environment = {without_leak_search()};
       const child_result result = run_program(setup, program);
-      const expected_run expected =
-          expected_under_limit(static_cast<std::size_t>(limit));
+      const expected_run expected = expected_under_limit(limit);
       EXPECT_EQ(result.signal, 0);
-      EXPECT_EQ(result.out.bytes,
-                demo_bytes().substr(0, static_cast<std::size_t>(limit)));
+      EXPECT_EQ(result.out.bytes, output.substr(0, limit));
       EXPECT_EQ(result.exit_status, expected.exit_status);
       EXPECT_EQ(result.err.writes, one_write_per_character(expected.report));
       if (called_out != nullptr) {
         EXPECT_EQ(result.exit_status, 1);
         EXPECT_EQ(result.err.bytes, called_out->report);
       }
+      completed = completed || result.exit_status == 0;
     }
+    EXPECT_TRUE(completed) << "no limit of the sweep let the run complete, "
+                              "so it did not reach the output's end ("
+                           << disposition.name << ")";
   }
 }
 

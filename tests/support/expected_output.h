@@ -5,6 +5,7 @@
 #define LISTDEMO_TESTS_SUPPORT_EXPECTED_OUTPUT_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ inline const writes demo_writes{
     "The program has ended",
     "\n",  // written at shut-down, when standard output is closed
 };
+
+// Places in that output, by the write that starts there.
+inline constexpr std::size_t line_2_first_field = 3;  // the field of 37
 
 // The messages the errors carry: the place of the check that failed.
 inline constexpr char heap_exhausted_message[] = "heap exhausted";
@@ -75,6 +79,24 @@ inline std::string joined(const writes& pieces) {
 
 // The bytes of a successful run.
 inline std::string demo_bytes() { return joined(demo_writes); }
+
+// How many bytes the writes before `demo_writes[write]` hand over: the
+// file-size limit that refuses from that write on.
+inline std::size_t bytes_before(std::size_t write) {
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < write; ++i) bytes += demo_writes[i].size();
+  return bytes;
+}
+
+// The column a file stands at once `pieces` are written to it from column
+// 1: one past what follows the last line end.
+inline std::int32_t column_after(const writes& pieces) {
+  std::int32_t col = 1;
+  for (const std::string& piece : pieces) {
+    col = piece == "\n" ? 1 : col + static_cast<std::int32_t>(piece.size());
+  }
+  return col;
+}
 
 // The bytes of the first `count` lines of a successful run, each with its
 // line end: what standard output holds when a run stops at the start of
