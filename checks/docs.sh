@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# docs.sh PROGRAM HEAP_FAULTS_PROGRAM
+# docs.sh PROGRAM HEAP_FAULTS_PROGRAM INSTALLED_README
 #
 # PROGRAM is the release tree's list_demo, built as the README's run
 # command builds it, HEAP_FAULTS_PROGRAM its build with a heap that refuses
-# on request; the tree's CMake names both (its row, checks/CMakeLists.txt).
-# What is held against the program:
+# on request, INSTALLED_README the README it installs; the tree's CMake
+# names them (its row, checks/CMakeLists.txt). What is held against the
+# program:
 # - the README's first text block, the four lines, which are all that
 #   scripts/run writes on standard output, byte for byte, and the start of
 #   each line as the manual lists them;
+# - every figure the docs give of that output, its size on Linux and on
+#   Windows (a CR more for each line end), its writes and their sizes as
+#   strace sees them: in the README, the manual, bench/README.md and the
+#   installed README, each where the table below finds it;
 # - every example session, the README's console blocks and the manual's
 #   literal displays: each line that starts with "$ " is run with bash in
 #   an empty folder, the built program first on PATH, and what it writes on
@@ -16,14 +21,14 @@
 # - the reports the manual's DIAGNOSTICS explains, which must be exactly
 #   the reports the program gives in these runs, each with exit status 1:
 #   standard output on the full device; under a file-size limit that
-#   refuses from the first field of line 2 on; the tests' build with a heap
+#   refuses only the final line end; the tests' build with a heap
 #   that refuses the first cell; and with the first line end refused once
 #   (strace's fault injection), after which standard output takes the
 #   closing line end, as a non-blocking pipe does whose reader catches up
 #   in between: a real pipe cannot be timed to that from a shell.
 . "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
-arguments "checks/docs.sh PROGRAM HEAP_FAULTS_PROGRAM" 2 2 "$@"
-program=$1 heap_faults_program=$2
+arguments "checks/docs.sh PROGRAM HEAP_FAULTS_PROGRAM INSTALLED_README" 3 3 "$@"
+program=$1 heap_faults_program=$2 installed_readme=$3
 cd "$listdemo_root"
 failures=0
 differs() {  # differs WHAT QUOTED WRITTEN
@@ -58,6 +63,43 @@ while IFS= read -r quote; do
 done < <(sed -n '/^\.Bl -enum/,/^\.El/s/^\.Dq //p' man/list_demo.1 |
   sed -E 's/^"([^"]*)".*/\1/; t; s/( [.,;:])+$//')
 ((line == 4)) || differs "man/list_demo.1, the lines it lists" 4 "$line"
+
+# The output's figures: its bytes, a CR more for each line end on Windows,
+# and the bytes of each write, as strace sees them.
+bytes=$(wc -c <"$scratch/run.out")
+windows_bytes=$((bytes + $(tr -cd '\n' <"$scratch/run.out" | wc -c)))
+strace -o "$scratch/writes" -e trace=write list_demo >/dev/null
+mapfile -t sizes < <(sed -n 's/^write(1, .* = \([0-9]*\)$/\1/p' "$scratch/writes")
+all_but_last=${sizes[*]:0:${#sizes[@]}-1}
+# figure FILE PATTERN VALUE...: where the Perl regular expression PATTERN
+# (each blank in it standing for any blanks and line breaks) matches FILE,
+# its groups are the VALUEs; and it matches at least once, or the figure is
+# not where the table looks for it.
+figure() {
+  local file=$1 pattern=$2 line found=() i seen=0
+  shift 2
+  while IFS=$'\t' read -ra found; do
+    seen=$((seen + 1)) line=${found[0]}
+    for ((i = 1; i <= $#; i++)); do
+      [[ ${found[i]} == "${!i}" ]] ||
+        differs "$file:$line, a figure of the output" "${found[i]}" "${!i}"
+    done
+  done < <(pattern=$pattern perl -0777 -ne '(my $p = $ENV{pattern}) =~ s/ /\\s+/g;
+    while (/$p/g) {
+      print join("\t", 1 + (substr($_, 0, $-[1]) =~ tr/\n//), map { s/\s+/ /gr } @{^CAPTURE}), "\n";
+    }' "$file")
+  if ((seen == 0)); then
+    echo "docs: $file: no figure of the output where /$pattern/ looks for one" >&2
+    failures=$((failures + 1))
+  fi
+}
+figure README.md 'these four lines \((\d+) bytes\)' "$bytes"
+figure README.md 'writes (\d+) bytes, still in (\d+) writes' "$windows_bytes" "${#sizes[@]}"
+figure man/list_demo.1 'this is (\d+) bytes; on Windows,[^.]*, (\d+)\.' "$bytes" "$windows_bytes"
+figure man/list_demo.1 'makes (\d+) writes to standard output, of ([\d,\s]+) and (\d+) bytes' \
+  "${#sizes[@]}" "${all_but_last// /, }" "${sizes[-1]}"
+figure bench/README.md 'is fixed: (\d+) writes, (\d+) bytes' "${#sizes[@]}" "$bytes"
+figure "$installed_readme" 'they are (\d+) bytes' "$bytes"
 
 # Runs the session in file $2 (named $1): each "$ " line, then compares.
 run_session() {
@@ -118,7 +160,7 @@ report() {
 }
 produced=$(
   report /dev/full list_demo
-  report "$scratch/limited" prlimit --fsize=125 list_demo
+  report "$scratch/limited" prlimit --fsize=$((bytes - 1)) list_demo
   report /dev/null strace -o /dev/null -e trace=write \
     -e inject=write:error=EAGAIN:when=2 list_demo
   report /dev/null env LISTDEMO_REFUSE_CELL=1 "$heap_faults_program"
@@ -129,4 +171,4 @@ explained=$(sed -n '/^\.Sh DIAGNOSTICS/,/^\.Sh /s/^\.It Li "\(raised [^"]*\)"$/\
   differs "the reports the manual's DIAGNOSTICS explains" "$explained" "$produced"
 
 ((failures == 0))
-echo "docs: the four lines in the README and the manual, the run command's output, $sessions example sessions and $(wc -l <<<"$produced") reports are what the program writes"
+echo "docs: the four lines in the README and the manual, the run command's output, the figures of it in four documents, $sessions example sessions and $(wc -l <<<"$produced") reports are what the program writes"

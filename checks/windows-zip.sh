@@ -5,7 +5,7 @@
 # empty folder of the tree's. What it should hold, at its top:
 # list_demo.exe, LICENSE.txt and README.txt, the two texts with CR LF line
 # ends. Its program, run under Wine from the folder it was unpacked to,
-# writes what the tree's PROGRAM writes.
+# writes what the tree's PROGRAM writes, of the size README.txt states.
 . "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
 arguments "checks/windows-zip.sh TREE CPACK_CONFIG PROGRAM" 3 3 "$@"
 tree=$1 config=$2 program=$3
@@ -42,4 +42,10 @@ if ! cmp "$work/output" "$work/expected"; then
   echo "list_demo.exe from the zip wrote something else" >&2
   exit 1
 fi
-echo "list_demo.exe from the zip: $(wc -c <"$work/output") bytes as the build writes"
+# The README beside it states that size.
+bytes=$(wc -c <"$work/output")
+if ! grep -q "they are $bytes bytes" "$work/folder/README.txt"; then
+  echo "README.txt does not say that a run writes $bytes bytes, as list_demo.exe did" >&2
+  exit 1
+fi
+echo "list_demo.exe from the zip: $bytes bytes as the build writes, as README.txt says"

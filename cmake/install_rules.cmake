@@ -4,12 +4,22 @@
 #
 # The README installed is written for the installed program, which is all
 # its reader has: one text for every platform (packaging/README.txt.in),
-# with what differs filled in here.
+# with what differs filled in here. The size of a run's output it states is
+# counted from the four lines that README.md quotes (its first text block,
+# which the docs check holds to what the program writes, byte for byte),
+# with a CR more for each line end on Windows.
+file(READ README.md readme)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS README.md)
+string(REGEX MATCH "```text\n([^`]*)```" block "${readme}")
+set(four_lines "${CMAKE_MATCH_1}")
+string(LENGTH "${four_lines}" readme_bytes)
 if(WIN32)
   set(readme_platform "64-bit Windows")
   set(readme_program list_demo.exe)
   set(readme_console "a console (Command Prompt or PowerShell)")
-  set(readme_bytes 268)
+  string(REGEX MATCHALL "\n" line_ends "${four_lines}")
+  list(LENGTH line_ends line_ends)
+  math(EXPR readme_bytes "${readme_bytes} + ${line_ends}")
   set(readme_line_end "CR LF")
   set(readme_manual "")
   set(readme_needs_no "it needs no DLL beside it\nand no installation")
@@ -18,7 +28,6 @@ else()
   set(readme_platform Linux)
   set(readme_program list_demo)
   set(readme_console "a shell")
-  set(readme_bytes 264)
   set(readme_line_end "a line feed")
   set(readme_manual [=[
 
