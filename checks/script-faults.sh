@@ -45,8 +45,10 @@ expect() {
 
 # What a script does not understand.
 usage=usage:
-expect "scripts/test, an option it does not know" 2 "$usage" scripts/test --list
-expect "scripts/test reads every word" 2 "$usage" scripts/test --gate --list
+expect "scripts/test, an option it does not know, named" 2 \
+  'no option --gat \(scripts/test --help says' scripts/test --gat
+expect "scripts/test reads every word" 2 'no option --list \(scripts/test --help says' \
+  scripts/test --gate --list
 expect "scripts/run takes no argument" 2 "$usage" scripts/run now
 expect ".ci/run takes no argument" 2 "$usage" .ci/run --fast
 expect "a check takes no argument" 2 "$usage" checks/manual.sh --fast

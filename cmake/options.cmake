@@ -10,11 +10,11 @@ option(LISTDEMO_SANITIZE
 option(LISTDEMO_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 set(LISTDEMO_FUZZ_SECONDS 30 CACHE STRING "How long the fuzz run (a test) takes")
 
-# program_linking.cmake: list_demo is linked as one static file,
-# position-independent where the toolchain can, but for Windows, which has
-# no -static-pie, and the instrumented builds, whose runtimes (the
-# sanitizers', libFuzzer's) cannot be linked statically. Decided here
-# alone, from what the build is; no preset sets it.
+# program_linking.cmake: whether list_demo gets the link its architecture's
+# entry states (architectures.cmake): not on Windows, which has its own,
+# nor in the instrumented builds, whose runtimes (the sanitizers',
+# libFuzzer's) cannot be linked statically. Decided here alone, from what
+# the build is; no preset sets it.
 if(WIN32 OR LISTDEMO_SANITIZE OR LISTDEMO_FUZZ)
   set(LISTDEMO_STATIC_PIE OFF)
 else()
@@ -46,6 +46,22 @@ option(LISTDEMO_GOOGLETEST_FROM_SOURCE
 set(LISTDEMO_GOOGLETEST_SOURCE /usr/src/googletest
     CACHE PATH "GoogleTest's sources, for LISTDEMO_GOOGLETEST_FROM_SOURCE")
 
+# The instrumented builds measure the code rather than ship it: a tree of
+# theirs is unoptimised unless a build type is given (here or in the
+# environment), and has none of the checks of what ships
+# (checks/CMakeLists.txt). Any other tree, a plain `cmake -B build` among
+# them, is the release build unless told otherwise.
+if(LISTDEMO_SANITIZE OR LISTDEMO_FUZZ OR LISTDEMO_COVERAGE)
+  set(listdemo_instrumented ON)
+  set(default_build_type Debug)
+else()
+  set(listdemo_instrumented OFF)
+  set(default_build_type Release)
+endif()
+if(NOT CMAKE_BUILD_TYPE AND NOT DEFINED ENV{CMAKE_BUILD_TYPE})
+  set(CMAKE_BUILD_TYPE ${default_build_type} CACHE STRING "The build type" FORCE)
+endif()
+
 # linux-cross.cmake: the Debian architecture a cross build is for, one of
 # architectures.cmake (the linux-cross preset sets it); empty for the build
 # machine's own. The package says it (packaging.cmake).
@@ -59,10 +75,6 @@ set(LISTDEMO_SHIPPED_DIR "" CACHE PATH
 
 # checks/: the project's checks as CTest tests, a tree of their own.
 option(LISTDEMO_CHECKS "Configure the project's checks (checks/), not the program" OFF)
-# And the preset whose tree this is (the presets set it), which has the
-# checks of checks/CMakeLists.txt whose rows name it; a tree made without
-# a preset is taken for the release tree.
-set(LISTDEMO_TREE release CACHE STRING "The preset whose tree this is")
 
 # BUILD_TESTING comes from CTest: the unit and whole-process tests.
 

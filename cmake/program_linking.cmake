@@ -2,12 +2,12 @@
 # Kept in one place: this is where platforms, architectures and build kinds
 # differ.
 #
-# The link each Debian architecture gets is stated in architectures.cmake;
-# what the toolchain can do is asked of it afresh at every configure, never
-# kept in the cache: a link check that failed once, for a cause that has
-# gone since (a full disk), would otherwise weaken every later build of the
-# tree without a word. A linker that only warns about an option it ignores
-# would pass it silently, so every check links with its warnings fatal.
+# The link each Debian architecture gets, and why it is stated rather than
+# found, is in architectures.cmake; what the toolchain can do is asked of
+# it afresh at every configure, never kept in the cache, where a check that
+# failed once would outlive its cause. A linker that only warns about an
+# option it ignores would pass it silently, so every check links with its
+# warnings fatal.
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 
 # Sets `variable` to whether a program links with the given options,

@@ -4,12 +4,12 @@
 #
 #   release_hardening_test.sh PROGRAM COMPILE_COMMANDS_JSON LINK READELF OBJDUMP LAYER...
 #
-# LINK is how the program must be linked, as its architecture's entry in
-# cmake/architectures.cmake says: static-pie, or static where the C library
-# has no static-pie start-up; a plain static program is loaded at a fixed
-# address and resolves nothing at start-up, so position independence and
-# BIND_NOW do not apply to it. The LAYERs are the program's folders
-# (cmake/layers.cmake), whose sources must all be compiled hardened.
+# LINK is how the program must be linked, static-pie or static, as its
+# architecture's entry in cmake/architectures.cmake says; a plain static
+# program is loaded at a fixed address and resolves nothing at start-up, so
+# position independence and BIND_NOW do not apply to it. The LAYERs are
+# the program's folders (cmake/layers.cmake), whose sources must all be
+# compiled hardened.
 # Started with sh, as scripts/lib/common.sh says for the scripts that
 # source it, which this one cannot.
 if [ -z "${BASH_VERSION:-}" ]; then

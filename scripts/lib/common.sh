@@ -184,6 +184,10 @@ build_tree() {
   fi
   while read -r target file; do built[$target]=$file; done <"$scratch/paths"
 }
+# Every configure the commands and checks run is --fresh (CMake's own), so
+# that a tree a moved clone, other sources or another generator left in its
+# folder is made anew rather than refused; what it built is kept where its
+# commands have not changed.
 listdemo_build() {
   cmake --preset "$1" --fresh && cmake --build --preset "$1" &&
     cmake --build --preset "$1" --target "$2" -- --quiet >"$scratch/paths"
@@ -193,9 +197,7 @@ listdemo_build() {
 # refuses a clone whose path the build cannot carry and a build/ that is not
 # the user's, takes the clone, trusts it for git, and installs the Debian
 # packages of the lists in scripts/packages/ (by name, without .txt) that
-# are missing. Every tree is then configured --fresh (CMake's own), so
-# that what a moved clone, other sources or another generator left in its
-# folder is made anew rather than refused.
+# are missing.
 prepare_clone() {
   local lists=() list
   clone_path_carried
