@@ -93,8 +93,8 @@ bool searches_for_leaks(std::size_t limit) {
 }
 
 // The entry that turns LeakSanitizer's search off in a program, keeping the
-// rest of what the test process was given (its suppressions); elsewhere
-// the variable means nothing.
+// rest of what the test process was given; elsewhere the variable means
+// nothing.
 std::string without_leak_search() {
   const char* const inherited = std::getenv("LSAN_OPTIONS");
   return std::string("LSAN_OPTIONS=") +
