@@ -21,8 +21,7 @@ if ! smoke=$("$field_benchmark" --benchmark_min_time=0.0001 --benchmark_format=j
 fi
 cases=$(jq '.benchmarks | length' <<<"$smoke")
 if ((cases == 0)); then
-  echo "the field benchmark ran no case:" >&2
-  echo "$smoke" >&2
+  printf 'the field benchmark ran no case:\n%s\n' "$smoke" >&2
   exit 1
 fi
 

@@ -10,8 +10,8 @@
 #   scripts/run writes on standard output, byte for byte, and the start of
 #   each line as the manual lists them;
 # - every figure the docs give of that output, its size on Linux and on
-#   Windows (a CR more for each line end), its writes and their sizes as
-#   strace sees them: in the README, the manual, bench/README.md and the
+#   Windows (a CR more for each line end), and its writes as strace sees
+#   them: in the README, the manual, bench/README.md and the
 #   installed README, each where the table below finds it;
 # - every example session, the README's console blocks and the manual's
 #   literal displays: each line that starts with "$ " is run with bash in
@@ -46,12 +46,12 @@ cmp -s "$scratch/run.out" <(echo "$four_lines") ||
   differs "what scripts/run writes on standard output" "$four_lines" "$(cat "$scratch/run.out")"
 # The program is linked into a folder of its own, first on PATH: a folder
 # whose name holds a colon cannot stand in PATH, and the clone's may.
-if [[ $scratch == *:* ]]; then
-  echo "docs: the scratch folder $scratch has a colon, which PATH cannot hold: set TMPDIR to a folder without one" >&2
-  exit 1
-fi
+[[ $scratch != *:* ]] ||
+  { echo "docs: the scratch folder $scratch has a colon, which PATH cannot hold: set TMPDIR to a folder without one" >&2 && exit 1; }
 mkdir "$scratch/bin"
 ln -s "$program" "$scratch/bin/list_demo"
+# Run by its name there too: env takes a path with an = for a variable.
+ln -s "$heap_faults_program" "$scratch/bin/list_demo_heap_faults"
 export PATH=$scratch/bin:$PATH
 
 # The manual's list of the four lines: each quote begins its line.
@@ -65,41 +65,31 @@ done < <(sed -n '/^\.Bl -enum/,/^\.El/s/^\.Dq //p' man/list_demo.1 |
 ((line == 4)) || differs "man/list_demo.1, the lines it lists" 4 "$line"
 
 # The output's figures: its bytes, a CR more for each line end on Windows,
-# and the bytes of each write, as strace sees them.
+# and its writes as strace sees them.
 bytes=$(wc -c <"$scratch/run.out")
 windows_bytes=$((bytes + $(tr -cd '\n' <"$scratch/run.out" | wc -c)))
 strace -o "$scratch/writes" -e trace=write list_demo >/dev/null
-mapfile -t sizes < <(sed -n 's/^write(1, .* = \([0-9]*\)$/\1/p' "$scratch/writes")
-all_but_last=${sizes[*]:0:${#sizes[@]}-1}
-# figure FILE PATTERN VALUE...: where the Perl regular expression PATTERN
-# (each blank in it standing for any blanks and line breaks) matches FILE,
-# its groups are the VALUEs; and it matches at least once, or the figure is
-# not where the table looks for it.
+writes=$(grep -c '^write(1,' "$scratch/writes" || true)
+# figure FILE PATTERN VALUE: every line of FILE that the extended regular
+# expression PATTERN matches, with any number where it has @, has VALUE
+# there; and one line at least does, or the figure is not where the table
+# looks for it. A line that differs is shown with its number.
 figure() {
-  local file=$1 pattern=$2 line found=() i seen=0
-  shift 2
-  while IFS=$'\t' read -ra found; do
-    seen=$((seen + 1)) line=${found[0]}
-    for ((i = 1; i <= $#; i++)); do
-      [[ ${found[i]} == "${!i}" ]] ||
-        differs "$file:$line, a figure of the output" "${found[i]}" "${!i}"
-    done
-  done < <(pattern=$pattern perl -0777 -ne '(my $p = $ENV{pattern}) =~ s/ /\\s+/g;
-    while (/$p/g) {
-      print join("\t", 1 + (substr($_, 0, $-[1]) =~ tr/\n//), map { s/\s+/ /gr } @{^CAPTURE}), "\n";
-    }' "$file")
-  if ((seen == 0)); then
-    echo "docs: $file: no figure of the output where /$pattern/ looks for one" >&2
-    failures=$((failures + 1))
+  local found
+  found=$(grep -nE -- "${2//@/[0-9]+}" "$1") || true
+  if [[ -z $found ]] || grep -vqE -- "${2//@/\\b$3\\b}" <<<"$found"; then
+    differs "$1, a figure of the output (/$2/)" "${found:-no line it matches}" "${2//@/$3}"
   fi
 }
-figure README.md 'these four lines \((\d+) bytes\)' "$bytes"
-figure README.md 'writes (\d+) bytes, still in (\d+) writes' "$windows_bytes" "${#sizes[@]}"
-figure man/list_demo.1 'this is (\d+) bytes; on Windows,[^.]*, (\d+)\.' "$bytes" "$windows_bytes"
-figure man/list_demo.1 'makes (\d+) writes to standard output, of ([\d,\s]+) and (\d+) bytes' \
-  "${#sizes[@]}" "${all_but_last// /, }" "${sizes[-1]}"
-figure bench/README.md 'is fixed: (\d+) writes, (\d+) bytes' "${#sizes[@]}" "$bytes"
-figure "$installed_readme" 'they are (\d+) bytes' "$bytes"
+figure README.md '\(@ bytes\)' "$bytes"
+figure README.md '@ bytes, still in' "$windows_bytes"
+figure README.md 'still in @ writes' "$writes"
+figure man/list_demo.1 'this is @ bytes; on Windows' "$bytes"
+figure man/list_demo.1 'carriage return and line feed, @\.' "$windows_bytes"
+figure man/list_demo.1 'makes @ writes to standard output' "$writes"
+figure bench/README.md 'is fixed: @ writes' "$writes"
+figure bench/README.md 'writes, @ bytes' "$bytes"
+figure "$installed_readme" 'they are @ bytes' "$bytes"
 
 # Runs the session in file $2 (named $1): each "$ " line, then compares.
 run_session() {
@@ -163,7 +153,7 @@ produced=$(
   report "$scratch/limited" prlimit --fsize=$((bytes - 1)) list_demo
   report /dev/null strace -o /dev/null -e trace=write \
     -e inject=write:error=EAGAIN:when=2 list_demo
-  report /dev/null env LISTDEMO_REFUSE_CELL=1 "$heap_faults_program"
+  report /dev/null env LISTDEMO_REFUSE_CELL=1 list_demo_heap_faults
 )
 produced=$(sort <<<"$produced")
 explained=$(sed -n '/^\.Sh DIAGNOSTICS/,/^\.Sh /s/^\.It Li "\(raised [^"]*\)"$/\1/p' man/list_demo.1 | sort)

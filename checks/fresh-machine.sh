@@ -62,18 +62,6 @@ guest="/root/list demo:clone"
 git clone -q --no-hardlinks . "$clone"
 git -C "$clone" checkout -q --detach "$commit"
 
-# The verdict on one step that ended with STATUS: passed, or why not.
-# shellcheck disable=SC2317 # run_system runs it, in a group of its own
-verdict() {  # verdict NAME STATUS LOG
-  if [[ $2 != 0 ]]; then
-    echo "FAILED (exit status $2)"
-  elif [[ $1 == run && $(tail -n 4 "$3") != "$expected" ]]; then
-    echo "FAILED (does not end with the program's four lines)"
-  else
-    echo passed
-  fi
-}
-
 # Reads the lines the steps print inside as they start and end, and prints
 # each step's verdict as it comes; the status says whether every step
 # ended, and passed.
@@ -89,7 +77,13 @@ account() {
       continue
     fi
     ended=$step
-    result=$(verdict "$name" "$status" "$log")
+    # The verdict: passed, or why not.
+    result=passed
+    if [[ $status != 0 ]]; then
+      result="FAILED (exit status $status)"
+    elif [[ $name == run && $(tail -n 4 "$log") != "$expected" ]]; then
+      result="FAILED (does not end with the program's four lines)"
+    fi
     echo "$release, $name \`${steps[2 * step - 1]}\`: $result in $seconds s;" \
       "$((after_n - before_n)) packages installed, $(((after_kb - before_kb) / 1024)) MB on disk"
     if [[ $result != passed ]]; then

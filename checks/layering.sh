@@ -25,27 +25,25 @@ rank[tests]=$top rank[bench]=$top
 mapfile -d '' files < <(find "${!rank[@]}" -type f \( -name '*.cc' -o -name '*.h' \) -print0)
 wait "$!"  # find's own status: a folder that is not there fails
 upward=0 includes=0
-for file in "${files[@]}"; do
-  from=${rank[${file%%/*}]}
-  found=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-  [[ -n $found ]] || continue
-  while IFS= read -r included; do
-    includes=$((includes + 1))
-    folder=${included%%/*}
-    to=${rank[$folder]:-}
-    if [[ -z $to ]]; then
-      echo "$file includes $included, from no folder with a layer" >&2
-      upward=1
-      continue
-    fi
-    allowed=$from
-    [[ $file == *_test.cc && $folder == tests ]] && allowed=$top
-    if ((to > allowed)); then
-      echo "$file includes $included, a layer above it" >&2
-      upward=1
-    fi
-  done <<<"$found"
-done
+# Each include as its file and the path it names, a line each.
+while read -r file included; do
+  includes=$((includes + 1))
+  folder=${included%%/*}
+  to=${rank[$folder]:-}
+  if [[ -z $to ]]; then
+    echo "$file includes $included, from no folder with a layer" >&2
+    upward=1
+    continue
+  fi
+  allowed=${rank[${file%%/*}]}
+  [[ $file == *_test.cc && $folder == tests ]] && allowed=$top
+  if ((to > allowed)); then
+    echo "$file includes $included, a layer above it" >&2
+    upward=1
+  fi
+done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' /dev/null "${files[@]}" |
+  sed -E 's/^([^:]*):[^"]*"([^"]*)".*/\1 \2/')
+wait "$!" || (($? == 1)) # grep's own status: a file it cannot read fails, no include at all is below
 
 if ((upward)); then
   echo "layering: includes above that point up" >&2

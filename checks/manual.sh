@@ -20,8 +20,7 @@ by_mandoc=$(mandoc -T ascii -O width=80 "$page" | sed 's/.\x08//g')
 by_groff=$(MANWIDTH=80 man --local-file "$page" | sed 's/.\x08//g')
 wide=$(awk 'length > 80' <<<"$by_mandoc")
 if [[ -n $wide ]]; then
-  echo "manual page: lines wider than 80 columns:" >&2
-  echo "$wide" >&2
+  printf 'manual page: lines wider than 80 columns:\n%s\n' "$wide" >&2
   exit 1
 fi
 # The first line whole and the last but its last word, blanks squeezed.

@@ -6,7 +6,8 @@
 # user, held by another run, a file git knows that is not laid out as it
 # should be, two installs at once, an exit step that fails; and
 # interrupts, to commands and to a fresh system, after which nothing of
-# theirs may be left running or unpacked.
+# theirs may be left running or unpacked. And plain CMake, given each
+# option of the build alone.
 . "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
 arguments "checks/script-faults.sh (it takes no argument)" 0 0 "$@"
 cd "$listdemo_root"
@@ -151,6 +152,19 @@ for missing in 0 1 3; do
   programs[missing]=$scratch/none
   expect "bench/check_writes, program $((missing + 1)) of 4 not there" 127 \
     "$scratch/none: No such file or directory" bench/check_writes "${programs[@]}"
+done
+
+# Plain CMake (no preset, the default generator) given each option of
+# cmake/options.cmake alone, in a tree of its own: configured, built, and
+# every test and check of the tree run, but the package check, a row of its
+# own, which as root would install the package once more.
+for option in "" -DLISTDEMO_SANITIZE=ON -DLISTDEMO_COVERAGE=ON -DLISTDEMO_BENCH=ON \
+  -DLISTDEMO_CPPCHECK=ON "-DLISTDEMO_FUZZ=ON CXX=clang++" -DBUILD_TESTING=OFF; do
+  read -r define compiler <<<"$option"
+  expect "plain CMake, ${define:-no option} alone" 0 '^(100% tests passed|No tests were found)' \
+    env MAKEFLAGS="-j$(nproc)" ${compiler:+"$compiler"} ctest --build-and-test "$PWD" \
+    "$scratch/plain$define" --build-generator "Unix Makefiles" --build-options ${define:+"$define"} \
+    --test-command ctest --output-on-failure --exclude-regex '^package$'
 done
 
 # A script started through a symbolic link, from another folder, works on
@@ -424,7 +438,7 @@ chmod +x "$scratch/fake-wine/wine64"
 ln -s wine64 "$scratch/fake-wine/wineserver"
 in=$scratch/wine-here expect "under-wine, a relative tree" 0 \
   '^list_demo\.exe ran in /.*/wine-here/tree/wine$' \
-  env PATH="$scratch/fake-wine:$PATH" "$PWD/cmake/under-wine" tree list_demo.exe
+  env PATH="$scratch/fake-wine:$PATH" bash "$PWD/cmake/under-wine" tree list_demo.exe
 if grep -q 'not an absolute path' <<<"$output"; then
   failed "under-wine, a relative tree" "Wine's complaint reached its caller"
 fi

@@ -25,9 +25,8 @@ list_demo.exe' "$(unzip -Z1 "$archive" | LC_ALL=C sort)"
 mkdir -p "$work/folder"
 unzip -q "$archive" -d "$work/folder"
 for text in README.txt LICENSE.txt; do
-  # Every line ends in CR LF: as many lines as lines ending in CR.
-  lines=$(wc -l <"$work/folder/$text")
-  if ((lines == 0 || $(grep -c $'\r$' "$work/folder/$text") != lines)); then
+  # Some lines, and none that does not end in CR LF.
+  if [[ ! -s $work/folder/$text ]] || grep -qv $'\r$' "$work/folder/$text"; then
     echo "$text: not every line ends in CR LF" >&2
     exit 1
   fi
@@ -44,8 +43,6 @@ if ! cmp "$work/output" "$work/expected"; then
 fi
 # The README beside it states that size.
 bytes=$(wc -c <"$work/output")
-if ! grep -q "they are $bytes bytes" "$work/folder/README.txt"; then
-  echo "README.txt does not say that a run writes $bytes bytes, as list_demo.exe did" >&2
-  exit 1
-fi
+grep -q "they are $bytes bytes" "$work/folder/README.txt" ||
+  { echo "README.txt does not say that a run writes $bytes bytes, as list_demo.exe did" >&2 && exit 1; }
 echo "list_demo.exe from the zip: $bytes bytes as the build writes, as README.txt says"

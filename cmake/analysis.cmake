@@ -2,7 +2,8 @@
 # every target (the cppcheck workflow, on the analysis preset's tree), so
 # that it can also name functions nothing calls. What is left out, and why,
 # is in cmake/cppcheck-suppressions.txt. clang-tidy needs no target: the
-# clang-tidy preset has CMake run it on each source it compiles.
+# analysis preset has CMake run it on each source it compiles, which the
+# clang-tidy workflow builds.
 if(LISTDEMO_CPPCHECK)
   find_program(LISTDEMO_CPPCHECK_PROGRAM cppcheck REQUIRED)
   add_custom_target(cppcheck

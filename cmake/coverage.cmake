@@ -24,10 +24,7 @@ if(LISTDEMO_COVERAGE)
   # lines with a branch never taken; the HTML report is report/index.html.
   find_program(LISTDEMO_GCOVR gcovr REQUIRED)
   set(report ${PROJECT_BINARY_DIR}/report)
-  set(filters)
-  foreach(layer IN LISTS LISTDEMO_LAYERS)
-    list(APPEND filters --filter ${layer}/)
-  endforeach()
+  list(JOIN LISTDEMO_LAYERS "|" layers)
   # gcovr 7 asks for the branch table by --txt-metric; gcovr 5 knows only
   # --branches, which 7 still takes but warns of. A trial on an empty
   # folder tells which this gcovr is: one that does not know the option
@@ -44,7 +41,7 @@ if(LISTDEMO_COVERAGE)
   add_custom_target(coverage_report
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${report}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${report}
-    COMMAND ${LISTDEMO_GCOVR} --root ${PROJECT_SOURCE_DIR} ${filters}
+    COMMAND ${LISTDEMO_GCOVR} --root ${PROJECT_SOURCE_DIR} --filter "(${layers})/"
       --exclude ".*_test\\.cc" --txt ${report}/lines.txt
       --json ${report}/coverage.json --json-summary ${report}/summary.json
       --html-details ${report}/index.html ${PROJECT_BINARY_DIR}

@@ -15,10 +15,9 @@ set(LISTDEMO_FUZZ_SECONDS 30 CACHE STRING "How long the fuzz run (a test) takes"
 # nor in the instrumented builds, whose runtimes (the sanitizers',
 # libFuzzer's) cannot be linked statically. Decided here alone, from what
 # the build is; no preset sets it.
+set(LISTDEMO_STATIC_PIE ON)
 if(WIN32 OR LISTDEMO_SANITIZE OR LISTDEMO_FUZZ)
   set(LISTDEMO_STATIC_PIE OFF)
-else()
-  set(LISTDEMO_STATIC_PIE ON)
 endif()
 
 # analysis.cmake: the target cppcheck, over the compile commands.
@@ -35,14 +34,9 @@ option(LISTDEMO_BENCH "Build the benchmarks in bench/" OFF)
 # own compiler and flags, rather than the installed libraries. Debian's are
 # built for the build machine with libstdc++: a cross build cannot link
 # them, nor can a build against another C++ library (libc++).
-if(CMAKE_CROSSCOMPILING)
-  set(googletest_from_source_default ON)
-else()
-  set(googletest_from_source_default OFF)
-endif()
 option(LISTDEMO_GOOGLETEST_FROM_SOURCE
   "Compile GoogleTest from LISTDEMO_GOOGLETEST_SOURCE, not the installed libraries"
-  ${googletest_from_source_default})
+  ${CMAKE_CROSSCOMPILING})
 set(LISTDEMO_GOOGLETEST_SOURCE /usr/src/googletest
     CACHE PATH "GoogleTest's sources, for LISTDEMO_GOOGLETEST_FROM_SOURCE")
 
@@ -51,15 +45,14 @@ set(LISTDEMO_GOOGLETEST_SOURCE /usr/src/googletest
 # environment), and has none of the checks of what ships
 # (checks/CMakeLists.txt). Any other tree, a plain `cmake -B build` among
 # them, is the release build unless told otherwise.
+set(listdemo_instrumented OFF)
+set(build_type Release)
 if(LISTDEMO_SANITIZE OR LISTDEMO_FUZZ OR LISTDEMO_COVERAGE)
   set(listdemo_instrumented ON)
-  set(default_build_type Debug)
-else()
-  set(listdemo_instrumented OFF)
-  set(default_build_type Release)
+  set(build_type Debug)
 endif()
 if(NOT CMAKE_BUILD_TYPE AND NOT DEFINED ENV{CMAKE_BUILD_TYPE})
-  set(CMAKE_BUILD_TYPE ${default_build_type} CACHE STRING "The build type" FORCE)
+  set(CMAKE_BUILD_TYPE ${build_type} CACHE STRING "The build type" FORCE)
 endif()
 
 # linux-cross.cmake: the Debian architecture a cross build is for, one of
@@ -78,6 +71,12 @@ option(LISTDEMO_CHECKS "Configure the project's checks (checks/), not the progra
 
 # BUILD_TESTING comes from CTest: the unit and whole-process tests.
 
+# An architecture named without its toolchain would only mislabel the
+# package of a program built for this machine.
+if(LISTDEMO_DEBIAN_ARCH AND NOT CMAKE_CROSSCOMPILING)
+  message(FATAL_ERROR "LISTDEMO_DEBIAN_ARCH names the architecture of a cross "
+    "build, made with its toolchain (the linux-cross preset); this one is not")
+endif()
 if(CMAKE_CROSSCOMPILING AND NOT LISTDEMO_GOOGLETEST_FROM_SOURCE)
   message(FATAL_ERROR
     "The installed GoogleTest is built for this machine, not the target: "

@@ -139,19 +139,16 @@ in_own_group() {
 # KILL: each by the id this script holds, never by a name. bash would
 # report each as Terminated or Killed, whenever it noticed.
 listdemo_end_groups() {
-  local group tries alive
-  ((${#listdemo_groups[@]} > 0)) || return 0
+  local groups=("${listdemo_groups[@]/#/-}") tries
+  ((${#groups[@]} > 0)) || return 0
   {
-    for group in "${listdemo_groups[@]}"; do kill -TERM -- "-$group" || true; done
+    kill -TERM -- "${groups[@]}" || true
+    # kill succeeds while one of the groups is still there to signal.
     for ((tries = 0; tries < 50; tries++)); do
-      alive=false
-      for group in "${listdemo_groups[@]}"; do
-        if kill -0 -- "-$group"; then alive=true; fi
-      done
-      $alive || break
+      kill -0 -- "${groups[@]}" || break
       sleep 0.1
     done
-    for group in "${listdemo_groups[@]}"; do kill -KILL -- "-$group" || true; done
+    kill -KILL -- "${groups[@]}" || true
     wait || true
   } 2>/dev/null
   listdemo_groups=()
@@ -190,7 +187,7 @@ build_tree() {
 # commands have not changed.
 listdemo_build() {
   cmake --preset "$1" --fresh && cmake --build --preset "$1" &&
-    cmake --build --preset "$1" --target "$2" -- --quiet >"$scratch/paths"
+    cmake --build --preset "$1" --target "$2" >"$scratch/paths"
 }
 
 # prepare_clone LIST...: what a command does before it builds in the clone:
@@ -199,14 +196,11 @@ listdemo_build() {
 # packages of the lists in scripts/packages/ (by name, without .txt) that
 # are missing.
 prepare_clone() {
-  local lists=() list
+  local lists=("${@/#/$listdemo_root/scripts/packages/}")
   clone_path_carried
   build_is_mine
   hold_clone
-  for list in "$@"; do
-    lists+=("$listdemo_root/scripts/packages/$list.txt")
-  done
-  "$listdemo_root/scripts/lib/install-packages" "${lists[@]}"
+  "$listdemo_root/scripts/lib/install-packages" "${lists[@]/%/.txt}"
 }
 
 # The characters a clone's path cannot hold, each found by trying it. CMake
