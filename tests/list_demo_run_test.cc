@@ -35,11 +35,12 @@ writes delivered(const writes& handed_over) {
 
 // Counted apart from delivered(): the bytes handed over, and a CR more for
 // each line end where the text mode adds one.
-const std::size_t demo_size =
-    demo_bytes().size() +
-    (text_mode_writes_crlf
-         ? static_cast<std::size_t>(std::ranges::count(demo_bytes(), '\n'))
-         : 0);
+const std::size_t demo_size = [] {
+  const std::string bytes = demo_bytes();
+  const auto line_ends = std::count(bytes.begin(), bytes.end(), '\n');
+  return bytes.size() +
+         (text_mode_writes_crlf ? static_cast<std::size_t>(line_ends) : 0);
+}();
 
 TEST(ListDemoRunTest, SameThirteenWritesWhateverTheArgumentsAndInput) {
   const struct {
