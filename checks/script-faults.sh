@@ -168,12 +168,13 @@ for option in "" -DLISTDEMO_SANITIZE=ON -DLISTDEMO_COVERAGE=ON -DLISTDEMO_BENCH=
 done
 
 # A script started through a symbolic link, from another folder, works on
-# the clone the link points into (a copy whose README says otherwise).
+# the clone the link points into (a copy whose README's first text block
+# opens with a line of its own, whatever the program writes).
 mkdir "$scratch/links"
-sed -i 's/^The program has ended$/The program has ended, in the copy/' "$scratch/run/README.md"
+sed -i '0,/^```text$/s//&\nin the copy/' "$scratch/run/README.md"
 ln -s "$scratch/run/scripts/lib/readme-block" "$scratch/links/readme-block"
 in=$scratch/links expect "a script started through a symbolic link" 0 \
-  '^The program has ended, in the copy$' "$scratch/links/readme-block" text 1
+  '^in the copy$' "$scratch/links/readme-block" text 1
 
 # Trees CMake would refuse as they stand, configured afresh: a clone moved
 # with its build tree, and an older checkout's tree made by another

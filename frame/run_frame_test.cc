@@ -33,9 +33,10 @@ using testing::writes;
 // below.
 
 TEST(ShutDownTest, ClosesEveryFileOnceAndEndsTheLastLine) {
+  static constexpr char unfinished[] = "a line not yet ended";
   const auto result = run_in_child({}, [] {
     start_up();
-    put("The program has ended");
+    put(unfinished);
     shut_down();
     child_expect(runtime_finalized, "runtime_finalized");
     child_expect(open_files == nullptr, "open_files is empty");
@@ -45,7 +46,7 @@ TEST(ShutDownTest, ClosesEveryFileOnceAndEndsTheLastLine) {
     shut_down();
   });
   EXPECT_EQ(result.exit_status, 0) << result.err.bytes;
-  EXPECT_EQ(result.out.writes, (writes{"The program has ended", "\n"}));
+  EXPECT_EQ(result.out.writes, (writes{unfinished, "\n"}));
   EXPECT_TRUE(result.err.writes.empty()) << result.err.bytes;
 }
 
