@@ -154,6 +154,19 @@ listdemo_end_groups() {
   listdemo_groups=()
 }
 
+# close_other_files: closes, in the shell that calls it, every descriptor
+# but standard input, output and error, so that nothing it starts holds
+# what its callers left open: CTest's log, which CTest leaves open to every
+# test, or a command's lock on its clone, which a process that outlives the
+# command would go on holding.
+close_other_files() {
+  local fd
+  for fd in /proc/self/fd/*; do
+    fd=${fd##*/}
+    ((fd <= 2)) || exec {fd}>&-
+  done
+}
+
 # make_scratch: $scratch, a folder of the script's own, removed at exit;
 # made once, however many of the script and its helpers ask for it.
 scratch=
