@@ -371,6 +371,11 @@ if ((EUID == 0)); then
   if [[ -n $(ls -A "$scratch/systems") ]]; then
     failed "scripts/fresh-debian, TERM to it alone" "it left $(ls "$scratch/systems") unpacked"
   fi
+  # A descriptor its caller left open, as CTest leaves its log to every
+  # test, is not open inside: mmdebstrap, which making a base runs there,
+  # once failed on one.
+  expect "scripts/fresh-debian, a descriptor its caller left open" 0 '^fd 12 is not open inside$' \
+    bash -c 'exec 12>/dev/null && scripts/fresh-debian trixie -- sh -c "test ! -e /proc/self/fd/12 && echo fd 12 is not open inside"'
   # And to the fresh-machine check alone, once its system runs a step: it
   # once went on until the system had run every step.
   LISTDEMO_FRESH_ROOT_PARENT=$scratch/systems checks/fresh-machine.sh trixie \
