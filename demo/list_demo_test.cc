@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/expected_output.h"
+#include "tests/support/same_output.h"
 #include "tests/support/scoped_output.h"
 
 namespace listdemo {
@@ -18,9 +19,7 @@ TEST(ListDemoTest, WritesTheDemonstrationOneCallPerTextAndLineEnd) {
   // All but the last line end, which only closing the output writes.
   const testing::writes expected(testing::demo_writes.begin(),
                                  testing::demo_writes.end() - 1);
-  EXPECT_EQ(output.take_writes(), expected)
-      << "the program keeps its sentences in demo/list_demo.h, the tests "
-         "expect them as tests/support/expected_output.h has them";
+  EXPECT_PRED_FORMAT2(testing::same_writes, output.take_writes(), expected);
   EXPECT_EQ(output.file().col, testing::column_after(expected));
 }
 

@@ -6,17 +6,21 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/expected_output.h"
+#include "tests/support/same_output.h"
 
 namespace listdemo::testing {
 namespace {
 
 const std::string program = LISTDEMO_HEAP_FAULTS_PROGRAM_PATH;
+const std::string shipped_program = LISTDEMO_PROGRAM_PATH;
 
+// It writes what the program as shipped writes, write for write.
 TEST(HeapRefusalTest, UnrefusedBuildIsTheSameProgram) {
   const child_result result = run_program({}, program);
   EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(result.out.writes, demo_writes);
-  EXPECT_TRUE(result.err.bytes.empty());
+  EXPECT_PRED_FORMAT2(same_writes, result.out.writes,
+                      run_program({}, shipped_program).out.writes);
+  EXPECT_TRUE(result.err.bytes.empty()) << as_literal(result.err.bytes);
 }
 
 TEST(HeapRefusalTest, RefusedCellIsReportedEvenWhenTheHeapStaysShut) {
@@ -28,20 +32,24 @@ TEST(HeapRefusalTest, RefusedCellIsReportedEvenWhenTheHeapStaysShut) {
       {2, demo_lines(1)},
       {3, demo_lines(2)},
   };
+  case_sweep runs;
   for (const auto& c : cases) {
     for (const char* later : {"0", "1"}) {
-      SCOPED_TRACE("cell " + std::to_string(c.cell) + ", later " + later);
+      const std::string row =
+          "cell " + std::to_string(c.cell) + ", later " + later;
       child_setup setup;
       setup.environment = {"LISTDEMO_REFUSE_CELL=" + std::to_string(c.cell),
                            std::string("LISTDEMO_REFUSE_LATER=") + later};
       const child_result result = run_program(setup, program);
-      EXPECT_EQ(result.exit_status, 1);
-      EXPECT_EQ(result.signal, 0);
-      EXPECT_EQ(result.out.bytes, c.output);
-      EXPECT_EQ(result.err.bytes, storage_report);
-      EXPECT_EQ(result.err.writes.size(), storage_report.size());
+      runs.expect_eq(result.exit_status, 1, row, "exit status");
+      runs.expect_eq(result.signal, 0, row, "signal");
+      runs.expect(same_bytes("", "", result.out.bytes, c.output), row,
+                  "standard output");
+      runs.expect(same_report("", "", result.err.writes, storage_report), row,
+                  "the report");
     }
   }
+  EXPECT_PRED_FORMAT1(every_case_agrees, runs);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/expected_output.h"
+#include "tests/support/same_output.h"
 
 namespace listdemo::testing {
 namespace {
@@ -54,26 +55,31 @@ TEST(ListDemoRunTest, SameThirteenWritesWhateverTheArgumentsAndInput) {
        {"--help", "-v", "", "37", "two words", "a\"b"}},
       {"no input at all, one argument", input_kind::closed, {"extra"}},
   };
+  case_sweep runs;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
     child_setup setup;
     setup.in = c.in;
     const child_result result = run_program(setup, program, c.arguments);
-    EXPECT_EQ(result.exit_status, 0);
-    EXPECT_EQ(result.out.writes, delivered(demo_writes));
-    EXPECT_EQ(result.out.bytes.size(), demo_size);
-    EXPECT_TRUE(result.err.bytes.empty()) << result.err.bytes;
+    runs.expect_eq(result.exit_status, 0, c.name, "exit status");
+    runs.expect(same_writes("", "", result.out.writes, delivered(demo_writes)),
+                c.name);
+    runs.expect_eq(result.out.bytes.size(), demo_size, c.name, "bytes");
+    runs.expect(result.err.bytes.empty(), c.name,
+                "standard error holds " + as_literal(result.err.bytes));
   }
+  EXPECT_PRED_FORMAT1(every_case_agrees, runs);
 }
 
+// A regular file takes the bytes a pipe or socket does: those of a run to
+// the record stream, which the test above holds to the expected writes.
 TEST(ListDemoRunTest, OutputToARegularFileIsTheSameBytes) {
+  const child_result to_records = run_program({}, program);
   child_setup setup;
   setup.out = output_kind::file;
   const child_result result = run_program(setup, program);
   EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(result.out.bytes, joined(delivered(demo_writes)));
-  EXPECT_EQ(result.out.bytes.size(), demo_size);
-  EXPECT_TRUE(result.err.bytes.empty());
+  EXPECT_PRED_FORMAT2(same_bytes, result.out.bytes, to_records.out.bytes);
+  EXPECT_TRUE(result.err.bytes.empty()) << as_literal(result.err.bytes);
 }
 
 // Standard output that takes no byte at all: the first text is refused, no
@@ -87,19 +93,24 @@ TEST(ListDemoRunTest, OutputToARegularFileIsTheSameBytes) {
 // the files some other way) ends the program here with the signal,
 // unreported. A test of start_up on its own would miss the last.
 TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
+  case_sweep runs;
   for (const write_signals_choice& disposition : both_write_signals) {
     for (const output_choice& refusing : refusing_outputs) {
-      SCOPED_TRACE(std::string(refusing.name) + ", " + disposition.name);
+      const std::string row =
+          std::string(refusing.name) + ", " + disposition.name;
       child_setup setup;
       setup.out = refusing.value;
       setup.signals = disposition.value;
       const child_result result = run_program(setup, program);
-      EXPECT_EQ(result.signal, 0);
-      EXPECT_EQ(result.exit_status, 1);
-      EXPECT_EQ(result.err.writes,
-                delivered(one_write_per_character(device_report)));
+      runs.expect_eq(result.signal, 0, row, "signal");
+      runs.expect_eq(result.exit_status, 1, row, "exit status");
+      runs.expect(
+          same_writes("", "", result.err.writes,
+                      delivered(one_write_per_character(device_report))),
+          row, "the report");
     }
   }
+  EXPECT_PRED_FORMAT1(every_case_agrees, runs);
 }
 
 // However standard output refuses, and however standard error then loses
@@ -124,20 +135,22 @@ TEST(ListDemoRunTest, LostReportStillEndsWithStatusOne) {
                       output_kind::file, static_cast<long>(line_2_field),
                       demo_bytes().substr(0, line_2_field)});
 #endif
+  case_sweep runs;
   for (const output_choice& losing : refusing_outputs) {
     for (const refusal& r : refusals) {
-      SCOPED_TRACE("standard output: " + r.name +
-                   "; standard error: " + losing.name);
+      const std::string row =
+          "standard output: " + r.name + "; standard error: " + losing.name;
       child_setup setup;
       setup.out = r.out;
       setup.err = losing.value;
       setup.file_size_limit = r.file_size_limit;
       const child_result result = run_program(setup, program);
-      EXPECT_EQ(result.signal, 0);
-      EXPECT_EQ(result.exit_status, 1);
-      EXPECT_EQ(result.out.bytes, r.output);
+      runs.expect_eq(result.signal, 0, row, "signal");
+      runs.expect_eq(result.exit_status, 1, row, "exit status");
+      runs.expect(same_bytes("", "", result.out.bytes, r.output), row);
     }
   }
+  EXPECT_PRED_FORMAT1(every_case_agrees, runs);
 }
 
 }  // namespace

@@ -12,12 +12,14 @@
 // unreported. A test of start_up on its own would miss the last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "tests/support/child_process.h"
 #include "tests/support/expected_output.h"
+#include "tests/support/same_output.h"
 
 namespace listdemo::testing {
 namespace {
@@ -103,12 +105,19 @@ std::string without_leak_search() {
 }
 
 // From no byte at all to the whole output: every byte of it is the first
-// refused once, and the last limit lets the run complete.
+// refused once, and the last limit lets the run complete. Each run's output
+// is held to that of a run without a limit, which the run test holds to
+// the expected writes; what the runs report, to where the expected writes
+// end and leave a line unfinished.
 TEST(ListDemoSizeLimitTest, EveryFileSizeLimitGivesAPrefixAndTheRightReport) {
-  const std::string output = demo_bytes();
+  child_setup unlimited;
+  unlimited.out = output_kind::file;
+  const std::string output = run_program(unlimited, program).out.bytes;
+  const std::size_t sizes = std::max(output.size(), demo_bytes().size());
+  case_sweep limits;
   for (const write_signals_choice& disposition : both_write_signals) {
     bool completed = false;
-    for (std::size_t limit = 0; limit <= output.size(); ++limit) {
+    for (std::size_t limit = 0; limit <= sizes; ++limit) {
       const named_limit* const called_out = named(limit);
       const bool leak_search = searches_for_leaks(limit);
       std::string row = "file size limit " + std::to_string(limit);
@@ -116,7 +125,6 @@ TEST(ListDemoSizeLimitTest, EveryFileSizeLimitGivesAPrefixAndTheRightReport) {
         row += std::string(" (") + called_out->name + ")";
       row += std::string(", ") + disposition.name;
       if (leak_search) row += ", leak search";
-      SCOPED_TRACE(row);
       child_setup setup;
       setup.out = output_kind::file;
       setup.file_size_limit = static_cast<long>(limit);
@@ -124,13 +132,18 @@ TEST(ListDemoSizeLimitTest, EveryFileSizeLimitGivesAPrefixAndTheRightReport) {
       if (!leak_search) setup.environment = {without_leak_search()};
       const child_result result = run_program(setup, program);
       const expected_run expected = expected_under_limit(limit);
-      EXPECT_EQ(result.signal, 0);
-      EXPECT_EQ(result.out.bytes, output.substr(0, limit));
-      EXPECT_EQ(result.exit_status, expected.exit_status);
-      EXPECT_EQ(result.err.writes, one_write_per_character(expected.report));
+      limits.expect_eq(result.signal, 0, row, "signal");
+      limits.expect(
+          same_bytes("", "", result.out.bytes, output.substr(0, limit)), row,
+          "standard output");
+      limits.expect_eq(result.exit_status, expected.exit_status, row,
+                       "exit status");
+      limits.expect(same_report("", "", result.err.writes, expected.report),
+                    row, "the report");
       if (called_out != nullptr) {
-        EXPECT_EQ(result.exit_status, 1);
-        EXPECT_EQ(result.err.bytes, called_out->report);
+        limits.expect_eq(result.exit_status, 1, row, "exit status");
+        limits.expect(same_bytes("", "", result.err.bytes, called_out->report),
+                      row, "the report");
       }
       completed = completed || result.exit_status == 0;
     }
@@ -138,6 +151,7 @@ TEST(ListDemoSizeLimitTest, EveryFileSizeLimitGivesAPrefixAndTheRightReport) {
                               "so it did not reach the output's end ("
                            << disposition.name << ")";
   }
+  EXPECT_PRED_FORMAT1(every_case_agrees, limits);
 }
 
 }  // namespace

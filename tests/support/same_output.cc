@@ -1,0 +1,107 @@
+// The short forms of a difference in output (same_output.h).
+#include "tests/support/same_output.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace listdemo::testing {
+namespace {
+
+// Where every expected write, byte and report is kept, named in each
+// failure whichever byte differs.
+constexpr char expected_home[] = "tests/support/expected_output.h";
+
+// Bytes of context shown on each side of the first byte that differs.
+constexpr std::size_t context = 24;
+
+std::size_t first_difference(std::string_view a, std::string_view b) {
+  const auto [at_a, at_b] =
+      std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  return static_cast<std::size_t>(at_a - a.begin());
+}
+
+}  // namespace
+
+std::string as_literal(std::string_view text) {
+  std::string literal = "\"";
+  for (const char c : text) {
+    if (c == '\n') {
+      literal += "\\n";
+    } else if (c == '\r') {
+      literal += "\\r";
+    } else if (c == '"' || c == '\\') {
+      literal += {'\\', c};
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x",
+                    static_cast<unsigned char>(c));
+      literal += escaped;
+    } else {
+      literal += c;
+    }
+  }
+  return literal + "\"";
+}
+
+::testing::AssertionResult same_writes(const char*, const char*,
+                                       const writes& written,
+                                       const writes& expected) {
+  if (written == expected) return ::testing::AssertionSuccess();
+  std::size_t at = 0;
+  while (at < written.size() && at < expected.size() &&
+         written[at] == expected[at]) {
+    ++at;
+  }
+  auto failure = ::testing::AssertionFailure();
+  failure << "write " << at + 1 << " is ";
+  failure << (at < written.size() ? as_literal(written[at]) : "missing");
+  failure << ", " << expected_home << " expects ";
+  failure << (at < expected.size() ? as_literal(expected[at]) : "none");
+  return failure << " (" << written.size() << " writes, " << expected.size()
+                 << " expected)";
+}
+
+::testing::AssertionResult same_bytes(const char*, const char*,
+                                      const std::string& written,
+                                      const std::string& expected) {
+  if (written == expected) return ::testing::AssertionSuccess();
+  const std::size_t at = first_difference(written, expected);
+  const std::size_t from = at > context ? at - context : 0;
+  const auto around = [&](const std::string& bytes) {
+    return (from > 0 ? "..." : "") + as_literal(std::string_view(bytes).substr(
+                                         from, at - from + context));
+  };
+  return ::testing::AssertionFailure()
+         << "byte " << at + 1 << " differs: " << around(written) << ", "
+         << expected_home << " expects " << around(expected) << " ("
+         << written.size() << " bytes, " << expected.size() << " expected)";
+}
+
+::testing::AssertionResult same_report(const char*, const char*,
+                                       const writes& written,
+                                       const std::string& expected) {
+  const ::testing::AssertionResult bytes =
+      same_bytes("", "", joined(written), expected);
+  if (!bytes || written.size() == expected.size()) return bytes;
+  return ::testing::AssertionFailure()
+         << written.size() << " writes, where each of the " << expected.size()
+         << " characters is expected in a write of its own";
+}
+
+void case_sweep::expect(bool holds, const std::string& row,
+                        const std::string& how) {
+  if (holds) return;
+  if (differing_rows_.empty()) first_ = row + ": " + how;
+  differing_rows_.insert(row);
+}
+
+::testing::AssertionResult every_case_agrees(const char*,
+                                             const case_sweep& sweep) {
+  if (sweep.differing_rows_.empty()) return ::testing::AssertionSuccess();
+  auto failure = ::testing::AssertionFailure() << sweep.first_;
+  const std::size_t others = sweep.differing_rows_.size() - 1;
+  if (others > 0) failure << "; " << others << " other cases differ too";
+  return failure;
+}
+
+}  // namespace listdemo::testing

@@ -1,0 +1,67 @@
+// Output compared in a line or two: the first write or byte that differs,
+// both sides of it, and where the expected bytes are kept. A table or a
+// sweep of cases tries every case and fails once, naming the first that
+// differed and how many others did. So one slip reads as one short failure.
+#ifndef LISTDEMO_TESTS_SUPPORT_SAME_OUTPUT_H
+#define LISTDEMO_TESTS_SUPPORT_SAME_OUTPUT_H
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "tests/support/expected_output.h"
+
+namespace listdemo::testing {
+
+// `text` as a C++ literal, so that a line end or a trailing blank shows.
+std::string as_literal(std::string_view text);
+
+// For EXPECT_PRED_FORMAT2(same_writes, written, expected).
+::testing::AssertionResult same_writes(const char*, const char*,
+                                       const writes& written,
+                                       const writes& expected);
+
+// For EXPECT_PRED_FORMAT2(same_bytes, written, expected).
+::testing::AssertionResult same_bytes(const char*, const char*,
+                                      const std::string& written,
+                                      const std::string& expected);
+
+// For EXPECT_PRED_FORMAT2(same_report, written, expected): the bytes of a
+// report, then that each came in a write of its own.
+::testing::AssertionResult same_report(const char*, const char*,
+                                       const writes& written,
+                                       const std::string& expected);
+
+// The cases of a table or a sweep that went wrong: each case is tried, and
+// the first difference is kept with the name of its case.
+class case_sweep {
+ public:
+  void expect(bool holds, const std::string& row, const std::string& how);
+  void expect(const ::testing::AssertionResult& result, const std::string& row,
+              const std::string& what = "") {
+    expect(static_cast<bool>(result), row,
+           what.empty() ? result.message() : what + ": " + result.message());
+  }
+  template <typename Value>
+  void expect_eq(const Value& actual, const Value& expected,
+                 const std::string& row, const std::string& what) {
+    expect(actual == expected, row,
+           what + " " + ::testing::PrintToString(actual) + ", expected " +
+               ::testing::PrintToString(expected));
+  }
+
+  // For EXPECT_PRED_FORMAT1(every_case_agrees, sweep).
+  friend ::testing::AssertionResult every_case_agrees(const char*,
+                                                      const case_sweep& sweep);
+
+ private:
+  std::string first_;
+  std::set<std::string> differing_rows_;
+};
+
+}  // namespace listdemo::testing
+
+#endif  // LISTDEMO_TESTS_SUPPORT_SAME_OUTPUT_H
