@@ -31,9 +31,15 @@ arguments "checks/docs.sh PROGRAM HEAP_FAULTS_PROGRAM INSTALLED_README" 3 3 "$@"
 program=$1 heap_faults_program=$2 installed_readme=$3
 cd "$listdemo_root"
 failures=0
-differs() {  # differs WHAT QUOTED WRITTEN
-  echo "docs: $1: quoted (<) other than written (>)" >&2
-  diff <(echo "$2") <(echo "$3") >&2 || (($? == 1))
+differs() {  # differs WHAT QUOTED WRITTEN: the first line where they part
+  local quoted_lines written_lines n=0
+  mapfile -t quoted_lines <<<"$2"
+  mapfile -t written_lines <<<"$3"
+  while [[ ${quoted_lines[n]-} == "${written_lines[n]-}" ]] &&
+    ((n < ${#quoted_lines[@]} || n < ${#written_lines[@]})); do
+    n=$((n + 1))
+  done
+  echo "docs: $1, line $((n + 1)): quoted \"${quoted_lines[n]-}\", written \"${written_lines[n]-}\"" >&2
   failures=$((failures + 1))
 }
 make_scratch
@@ -41,7 +47,7 @@ make_scratch
 # The run command: the four lines alone on standard output; what it says of
 # itself goes to standard error.
 four_lines=$(scripts/lib/readme-block text 1)
-scripts/run >"$scratch/run.out"
+scripts/run >"$scratch/run.out" 2>"$scratch/run.err" || { cat "$scratch/run.err" >&2 && exit 1; }
 cmp -s "$scratch/run.out" <(echo "$four_lines") ||
   differs "what scripts/run writes on standard output" "$four_lines" "$(cat "$scratch/run.out")"
 # The program is linked into a folder of its own, first on PATH: a folder
@@ -71,15 +77,21 @@ windows_bytes=$((bytes + $(tr -cd '\n' <"$scratch/run.out" | wc -c)))
 strace -o "$scratch/writes" -e trace=write list_demo >/dev/null
 writes=$(grep -c '^write(1,' "$scratch/writes" || true)
 # figure FILE PATTERN VALUE: every line of FILE that the extended regular
-# expression PATTERN matches, with any number where it has @, has VALUE
+# expression PATTERN finds, with any number where it has @, has VALUE
 # there; and one line at least does, or the figure is not where the table
-# looks for it. A line that differs is shown with its number.
+# looks for it. A stale figure is named with its file and line.
 figure() {
-  local found
-  found=$(grep -nE -- "${2//@/[0-9]+}" "$1") || true
-  if [[ -z $found ]] || grep -vqE -- "${2//@/\\b$3\\b}" <<<"$found"; then
-    differs "$1, a figure of the output (/$2/)" "${found:-no line it matches}" "${2//@/$3}"
+  local found stale
+  if ! found=$(grep -nE -- "${2//@/[0-9]+}" "$1"); then
+    echo "docs: $1 has no line that /$2/ finds, where a figure of the output stood" >&2
+    failures=$((failures + 1))
+    return 0
   fi
+  stale=$(grep -vE -- "${2//@/\\b$3\\b}" <<<"$found") || return 0
+  while IFS= read -r stale; do
+    echo "docs: $1:${stale%%:*}: $(grep -oE -- "${2//@/[0-9]+}" <<<"${stale#*:}" | head -n 1), where the output makes it $3" >&2
+    failures=$((failures + 1))
+  done <<<"$stale"
 }
 figure README.md '\(@ bytes\)' "$bytes"
 figure README.md '@ bytes, still in' "$windows_bytes"

@@ -18,9 +18,15 @@ work=$tree/package-check
 rm -rf "$work"
 mkdir -p "$work"
 
+# holds WHAT WANTED FOUND: the files FOUND in WHAT are those WANTED.
+holds() {
+  diff <(echo "$2") <(echo "$3") >&2 && return 0
+  echo "$1: not the files wanted (< wanted, > found)" >&2
+  exit 1
+}
 if [[ -n $program ]]; then
   cmake --install "$tree" --prefix "$work/installed" >/dev/null
-  holds_files "cmake --install" './bin/list_demo
+  holds "cmake --install" './bin/list_demo
 ./share/doc/list-demo/LICENSE
 ./share/doc/list-demo/README
 ./share/man/man1/list_demo.1.gz' "$(cd "$work/installed" && find . -type f | LC_ALL=C sort)"
@@ -28,11 +34,12 @@ if [[ -n $program ]]; then
 fi
 
 # Made into an empty folder, so that the one package there is this one.
-cpack --config "$config" -B "$work/packages"
-package=$(the_one_file "$work/packages" '*.deb')
-dpkg-deb --info "$package"
-dpkg-deb --contents "$package"
-holds_files "$package" './usr/bin/list_demo
+cpack --config "$config" -B "$work/packages" >"$work/cpack.log"
+packages=("$work"/packages/*.deb)
+[[ ${#packages[@]} == 1 && -f ${packages[0]} ]] ||
+  { echo "cpack made not one package but: ${packages[*]}" >&2 && exit 1; }
+package=${packages[0]}
+holds "$package" './usr/bin/list_demo
 ./usr/share/doc/list-demo/README
 ./usr/share/doc/list-demo/changelog.gz
 ./usr/share/doc/list-demo/copyright
@@ -43,17 +50,26 @@ if [[ $packed_for != "$architecture" ]]; then
   echo "$package says Architecture: $packed_for, not $architecture" >&2
   exit 1
 fi
-lintian_clean "$package" "$work/lintian.log"
+# No error, and no warning the package's notes do not explain; the notes
+# are shown with their reasons, so lintian's own --fail-on would count them.
+# Its temporary files go in the work folder, not /tmp, where it leaves them.
+mkdir -p "$work/lintian"
+TMPDIR=$work/lintian lintian --fail-on none --show-overrides "$package" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2 && echo "lintian could not run on $package" >&2 && exit 1; }
+grep -v '^running with root privileges' "$work/lintian.log" || true
+if grep -q '^[EW]:' "$work/lintian.log"; then
+  echo "lintian: errors or warnings above, in $package" >&2
+  exit 1
+fi
 echo "lintian: no error, no warning that the package does not explain (for $architecture, $link)"
 [[ -n $program ]] || exit 0
-# piuparts and the Debian base need root. Without it, the tree's own test
-# (a tree built by hand) is skipped, saying so (status 77, its row's
-# SKIP_RETURN_CODE); run by the project's checks (LISTDEMO_CHECK names
-# it), a skip would pass the gate unproved, so it fails.
+# piuparts and the Debian base need root. Without it the test is skipped,
+# saying so (status 77), but where the package check's test preset
+# requires it (LISTDEMO_PIUPARTS): a skip would pass the gate unproved.
 release=$(tail -n 1 scripts/lib/debian-releases)
 if ((EUID != 0)); then
   echo "piuparts: needs root to install, run and purge the package on Debian $release" >&2
-  [[ -n ${LISTDEMO_CHECK:-} ]] || exit 77
+  [[ ${LISTDEMO_PIUPARTS:-} == required ]] || exit 77
   exit 1
 fi
 
@@ -79,13 +95,12 @@ status=0
 # piuparts's own mounts vanish with the namespace if it is stopped.
 # Its chroot lies in /var/tmp: Debian 13 mounts /tmp nodev and nosuid,
 # where piuparts cannot work.
-run_logged "$log" env LISTDEMO_EXPECTED_OUTPUT="$shown/expected-output" \
-  unshare --mount --propagation private \
+LISTDEMO_EXPECTED_OUTPUT="$shown/expected-output" unshare --mount --propagation private \
   piuparts --basetgz "$base" --distribution "$release" --keep-sources-list \
   --tmpdir /var/tmp --bindmount "$shown" \
   --scriptsdir checks/piuparts --fake-essential-packages man-db \
   --no-upgrade-test --pedantic-purge-test --fail-on-broken-symlinks \
-  --fail-if-inadequate "$package" || status=$?
+  --fail-if-inadequate "$package" >"$log" 2>&1 || status=$?
 # What the hook said, each test piuparts passed, and each failure with the
 # lines that explain it.
 awk '/^ +(list_demo from PATH|man -w list_demo): / { sub(/^ +/, ""); print }

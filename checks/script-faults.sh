@@ -84,7 +84,7 @@ expect "the hardening test needs its arguments" 2 "$usage" bash tests/release_ha
 # prefix in ./--help/wine. Run from a folder of their own, which stays empty.
 mkdir "$scratch/options"
 for words in "checks/layering.sh -x" "checks/layering.sh errors no/such" \
-  "checks/layering.sh errors nosuch" "cmake/under-wine --help" "cmake/under-wine --end --help" \
+  "checks/layering.sh errors nosuch" "checks/lint.sh --help" "checks/lint.sh nosuch" "cmake/under-wine --help" "cmake/under-wine --end --help" \
   "checks/docs.sh --help program" "checks/bench.sh a b c d -e" "bench/check_writes -a b c d" \
   "checks/package.sh --tree c a l" "checks/reproducible.sh work -s" "checks/windows-zip.sh t -c p" \
   "checks/fresh-machine.sh trixie --logs g++" "scripts/lib/readme-block --count -x" \
@@ -210,7 +210,7 @@ copy "$scratch/lint"
 git -C "$scratch/lint" init -q
 echo '*' >"$scratch/lint/.git/info/exclude"
 in=$scratch/lint expect "the format check, a tree where git knows no file" 8 \
-  'git knows no C\+\+ file' scripts/test format
+  'git knows no file for format here' scripts/test format
 : >"$scratch/lint/.git/info/exclude"
 printf 'int   badly ( ) {return 0 ;}\n' >"$scratch/lint/errors/new_thing.cc"
 in=$scratch/lint expect "the format check, a new file git does not track yet" 8 \
@@ -257,7 +257,7 @@ fi
 mkdir "$scratch/quiet-tools"
 printf '#!/bin/sh\n' >"$scratch/quiet-tools/cpack"
 chmod +x "$scratch/quiet-tools/cpack"
-expect "the package check, no package made" 1 'packages holds 0 files named \*\.deb, not one' \
+expect "the package check, no package made" 1 'cpack made not one package but' \
   env PATH="$scratch/quiet-tools:$PATH" checks/package.sh "$scratch/tree" config arm64 static
 
 # scripts/test, which configures the checks' tree: in a copy, so that the
@@ -265,10 +265,10 @@ expect "the package check, no package made" 1 'packages holds 0 files named \*\.
 copy "$scratch/test"
 in=$scratch/test expect "scripts/test, a check that is not there" 2 "no check is named quick" \
   scripts/test quick
-in=$scratch/test expect "scripts/test, output it cannot write" 1 "write error" \
+in=$scratch/test expect "scripts/test, output it cannot write" 1 "No space left on device" \
   bash -c 'scripts/test layering >/dev/full'
 # Its first line written, the rest refused: CTest's account is passed on
-# by cat, which dies of the pipe whose reader has gone (128 + SIGPIPE).
+# by tee, which dies of the pipe whose reader has gone (128 + SIGPIPE).
 in=$scratch/test expect "scripts/test, output refused after its first line" 141 "" \
   bash -o pipefail -c 'scripts/test layering | { read -r line; }'
 

@@ -14,13 +14,19 @@ work=$tree/zip-check
 rm -rf "$work"
 mkdir -p "$work"
 # Made into an empty folder, so that the one zip there is this one.
-cpack --config "$config" -B "$work/packages"
+cpack --config "$config" -B "$work/packages" >"$work/cpack.log"
 
-archive=$(the_one_file "$work/packages" '*.zip')
-unzip -Z "$archive"
-holds_files "$archive" 'LICENSE.txt
+archives=("$work"/packages/*.zip)
+[[ ${#archives[@]} == 1 && -f ${archives[0]} ]] ||
+  { echo "cpack made not one zip but: ${archives[*]}" >&2 && exit 1; }
+archive=${archives[0]}
+wanted='LICENSE.txt
 README.txt
-list_demo.exe' "$(unzip -Z1 "$archive" | LC_ALL=C sort)"
+list_demo.exe'
+if ! diff <(echo "$wanted") <(unzip -Z1 "$archive" | LC_ALL=C sort) >&2; then
+  echo "$archive: not the files wanted (< wanted, > found)" >&2
+  exit 1
+fi
 
 mkdir -p "$work/folder"
 unzip -q "$archive" -d "$work/folder"

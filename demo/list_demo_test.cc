@@ -19,8 +19,10 @@ TEST(ListDemoTest, WritesTheDemonstrationOneCallPerTextAndLineEnd) {
   // All but the last line end, which only closing the output writes.
   const testing::writes expected(testing::demo_writes.begin(),
                                  testing::demo_writes.end() - 1);
-  EXPECT_PRED_FORMAT2(testing::same_writes, output.take_writes(), expected);
-  EXPECT_EQ(output.file().col, testing::column_after(expected));
+  const testing::writes written = output.take_writes();
+  EXPECT_PRED_FORMAT2(testing::same_writes, written, expected);
+  // The column counts what was written, whatever that was.
+  EXPECT_EQ(output.file().col, testing::column_after(written));
 }
 
 }  // namespace
