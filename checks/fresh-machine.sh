@@ -65,7 +65,6 @@ git -C "$clone" checkout -q --detach "$commit"
 # Reads the lines the steps print inside as they start and end, and prints
 # each step's verdict as it comes; the status says whether every step
 # ended, and passed.
-# shellcheck disable=SC2317 # run_system runs it, in a group of its own
 account() {
   local failed=0 ended=0 event step status seconds before_n before_kb after_n after_kb
   local name log result
@@ -110,7 +109,6 @@ account() {
 # The whole runs in a process group of its own (in_own_group), so that an
 # interrupt to this script is acted on at once, not once the system has
 # run every step: bash takes a trap only between commands.
-# shellcheck disable=SC2317 # in_own_group runs it
 run_system() {
   # shellcheck disable=SC2016 # the program text is for the system's bash to expand
   scripts/fresh-debian "$release" --bind "$clone" "$guest" \

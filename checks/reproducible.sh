@@ -40,9 +40,9 @@ status=0
 # with "-h localhost", refused by sudo 1.9, and whose disorderfs could not
 # open /dev/fuse, root's alone on this machine. The host name is varied in
 # a user namespace, as root needs no sudo for it.
-run_logged "$log" reprotest --verbosity 1 --min-cpus 1 --store-dir "$work/store" \
+reprotest --verbosity 1 --min-cpus 1 --store-dir "$work/store" \
   --vary=-user_group,domain_host.use_sudo=0,locales.locale="$locale" \
-  -c scripts/build-shipped "$work/source" "$shipped" -- null || status=$?
+  -c scripts/build-shipped "$work/source" "$shipped" -- null >"$log" 2>&1 || status=$?
 
 # Where each build ran, and the second build's variations, as reprotest
 # chose and named them.
