@@ -1,9 +1,7 @@
-# cppcheck over the whole program, read as one from the compile commands of
-# every target (the cppcheck workflow, on the analysis preset's tree), so
-# that it can also name functions nothing calls. What is left out, and why,
-# is in cmake/cppcheck-suppressions.txt. clang-tidy needs no target: the
-# analysis preset has CMake run it on each source it compiles, which the
-# clang-tidy workflow builds.
+# cppcheck over the whole program, read as one from every target's compile
+# commands, so that it can also name functions nothing calls; what it
+# leaves out, and why, is in cppcheck-suppressions.txt. clang-tidy needs no
+# target: the analysis preset has CMake run it on each source.
 if(LISTDEMO_CPPCHECK)
   find_program(LISTDEMO_CPPCHECK_PROGRAM cppcheck REQUIRED)
   add_custom_target(cppcheck
@@ -11,8 +9,6 @@ if(LISTDEMO_CPPCHECK)
       --project=${PROJECT_BINARY_DIR}/compile_commands.json --std=c++20
       --enable=all --library=googletest --library=posix --inline-suppr
       --suppressions-list=${CMAKE_CURRENT_LIST_DIR}/cppcheck-suppressions.txt
-      --error-exitcode=1 --quiet
-      "--template={file}:{line}: {severity} ({id}): {message}"
-    COMMENT "cppcheck: the whole program, as its compile commands give it"
+      --error-exitcode=1 --quiet "--template={file}:{line}: {severity} ({id}): {message}"
     VERBATIM USES_TERMINAL)
 endif()

@@ -1,8 +1,6 @@
-# The install rules, and the packages cpack makes of them: a Debian package,
-# and a zip for Windows (the package presets deb and windows-zip, the last
-# steps of the workflows release and windows).
-# The maintainer is named here alone; the install rules' Debian copyright
-# file and changelog take it from here.
+# The install rules, and what cpack makes of them: a Debian package, or a zip
+# for Windows (the package presets). The maintainer and the Debian package's
+# name are written here alone; the install rules take them from here.
 set(CPACK_PACKAGE_NAME list_demo)
 set(CPACK_PACKAGE_VENDOR "the list_demo authors")
 set(CPACK_PACKAGE_CONTACT
@@ -17,60 +15,45 @@ write or heap request ends the run with a one-line report on standard
 error and exit status 1.]=])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)
-# Each tree packs into a folder of its own, whichever preset packs it.
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
-# Debian package names take no underscore. Named here alone: the install
-# rules, the changelog and lintian's notes take it from here.
-set(CPACK_DEBIAN_PACKAGE_NAME list-demo)
+set(CPACK_DEBIAN_PACKAGE_NAME list-demo)  # Debian's names take no underscore
 include(cmake/install_rules.cmake)
 
+# The package is for the architecture the compiler builds for, which in a
+# cross build is not the one dpkg would name. Static, it depends on no
+# package: CPack's defaults (no Depends, no dpkg-shlibdeps) say so.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The package is for the architecture the compiler builds for
-# (program_linking.cmake), which in a cross build is not the machine's that
-# cpack runs on, which is what dpkg would say.
 if(listdemo_debian_arch)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${listdemo_debian_arch})
 endif()
-# The program is static: it depends on no other package, and CPack's own
-# defaults say so (no Depends, no dpkg-shlibdeps), as they give the
-# priority, optional.
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
-  # The zip holds the program and its texts at its top, as they lie on
-  # Windows (install_rules.cmake), not in a folder named after the zip.
-  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)  # the files at the zip's top
 else()
+  # Debian's copyright file takes the licence file's place: the DEB
+  # generator takes a component a plain install leaves out only when it
+  # packs by component, here all in one package.
   set(CPACK_GENERATOR DEB)
-  # The package carries Debian's copyright file, which holds the licence,
-  # in place of the plain licence file. The DEB generator takes a component
-  # that a plain install leaves out only when it installs by component;
-  # grouped into one, that still makes one package.
   set(CPACK_COMPONENTS_ALL program debian)
   set(CPACK_DEB_COMPONENT_INSTALL ON)
   set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 endif()
 
-# The same commit packs to the same bytes, whatever the umask, time zone
-# and clock of the machine that packs it. cpack is a process of its own:
-# these carry the source tree and the time of the last commit over to it
-# (cpack_config.cmake), and fix what cpack alone leaves to that machine:
-# the modes of directories before it packs them, and, after, what
-# strip-nondeterminism fixes in each package.
+# The same commit packs to the same bytes on any machine: cpack, a process
+# of its own, is handed the sources to date the package from the last
+# commit (packaging/cpack_config.cmake), fixes the directories' modes before
+# it packs and what it leaves to the machine after (packaging/).
 set(CPACK_LISTDEMO_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/cpack_config.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/directory_modes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/strip_nondeterminism.cmake)
-
-# scripts/build-shipped: once packed, the program and its package are
-# gathered in LISTDEMO_SHIPPED_DIR, and their sums printed. cpack knows the
-# packages it made; where the program is, the build says.
+# A shipped tree gathers its program and package, with their sums
+# (scripts/build-shipped); where the program is, the build says.
 if(LISTDEMO_SHIPPED_DIR)
   set(CPACK_LISTDEMO_SHIPPED_DIR ${LISTDEMO_SHIPPED_DIR})
   set(CPACK_LISTDEMO_PROGRAM_FILE ${PROJECT_BINARY_DIR}/packaging/shipped_program.txt)
-  file(GENERATE OUTPUT ${CPACK_LISTDEMO_PROGRAM_FILE}
-    CONTENT "$<TARGET_FILE:list_demo>")
+  file(GENERATE OUTPUT ${CPACK_LISTDEMO_PROGRAM_FILE} CONTENT "$<TARGET_FILE:list_demo>")
   list(APPEND CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/gather_shipped.cmake)
 endif()
-
 include(CPack)
