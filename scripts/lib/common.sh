@@ -93,8 +93,7 @@ end_group() {
   listdemo_group=
   [[ -n $group ]] && kill -TERM -- "-$group" 2>/dev/null || return 0
   for ((tries = 0; tries < 50; tries++)); do
-    kill -0 -- "-$group" 2>/dev/null || return 0
-    sleep 0.1
+    kill -0 -- "-$group" 2>/dev/null && sleep 0.1 || return 0
   done
   kill -KILL -- "-$group" 2>/dev/null || true
 }
@@ -154,14 +153,12 @@ prepare_clone() {
 # # < > [ ] break custom commands and lists. Refused before anything is
 # written.
 clone_path_carried() {
-  local character held
-  for character in ';' "\\" '"' '#' '[' ']' '<' '>' '|' $'\n'; do
-    [[ $listdemo_root == *"$character"* ]] || continue
-    held="the character $character"
-    [[ $character != $'\n' ]] || held='a line break'
-    echo "$listdemo_script: the clone's path, $listdemo_root, holds $held, which the build cannot carry in a path: clone it at a path without one" >&2
-    exit 1
-  done
+  local uncarried=$'[];\\"#[<>|\n]' held
+  [[ $listdemo_root =~ $uncarried ]] || return 0
+  held="the character ${BASH_REMATCH[0]}"
+  [[ ${BASH_REMATCH[0]} != $'\n' ]] || held='a line break'
+  echo "$listdemo_script: the clone's path, $listdemo_root, holds $held, which the build cannot carry in a path: clone it at a path without one" >&2
+  exit 1
 }
 
 # A file in build/ that is not the user's stops the build, naming its
@@ -185,20 +182,16 @@ hold_clone() {
   [[ ${LISTDEMO_HELD_CLONE:-} != "$listdemo_root" ]] || return 0
   mkdir -p "$listdemo_root/build"
   exec {listdemo_lock_fd}>>"$lock"
-  if ! flock --nonblock "$listdemo_lock_fd"; then
+  flock --nonblock "$listdemo_lock_fd" || {
     echo "$listdemo_script: another run holds this clone ($(cat -- "$lock")): waiting for it to end..." >&2
     flock "$listdemo_lock_fd"
-  fi
+  }
   printf '%s, pid %s, since %(%H:%M:%S)T\n' "$listdemo_command" "$$" -1 >"$lock"
   export LISTDEMO_HELD_CLONE=$listdemo_root
   listdemo_owner=$(stat -c %u:%g -- "$listdemo_root")
-  if [[ ${listdemo_owner%:*} != "$EUID" ]]; then
-    export GIT_CONFIG_COUNT=$((n + 1)) "GIT_CONFIG_KEY_$n=safe.directory" \
-      "GIT_CONFIG_VALUE_$n=$listdemo_root"
-  fi
-  if ((EUID == 0)) && [[ $listdemo_owner != 0:* ]]; then
-    on_exit give_build_back
-  fi
+  [[ ${listdemo_owner%:*} == "$EUID" ]] || export GIT_CONFIG_COUNT=$((n + 1)) \
+    "GIT_CONFIG_KEY_$n=safe.directory" "GIT_CONFIG_VALUE_$n=$listdemo_root"
+  ((EUID != 0)) || [[ $listdemo_owner == 0:* ]] || on_exit give_build_back
 }
 # A link in build/ (Wine's drive Z: is one, to /) is changed, not followed.
 give_build_back() {

@@ -2,7 +2,6 @@
 #include "tests/support/same_output.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace listdemo::testing {
 namespace {
@@ -32,10 +31,9 @@ std::string as_literal(std::string_view text) {
     } else if (c == '"' || c == '\\') {
       literal += {'\\', c};
     } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x",
-                    static_cast<unsigned char>(c));
-      literal += escaped;
+      constexpr char hex[] = "0123456789abcdef";
+      const auto code = static_cast<unsigned char>(c);
+      literal += {'\\', 'x', hex[code >> 4], hex[code & 0xF]};
     } else {
       literal += c;
     }
@@ -43,7 +41,8 @@ std::string as_literal(std::string_view text) {
   return literal + "\"";
 }
 
-::testing::AssertionResult same_writes(const char*, const char*,
+::testing::AssertionResult same_writes(const char* /*written_text*/,
+                                       const char* /*expected_text*/,
                                        const writes& written,
                                        const writes& expected) {
   if (written == expected) return ::testing::AssertionSuccess();
@@ -61,7 +60,8 @@ std::string as_literal(std::string_view text) {
                  << " expected)";
 }
 
-::testing::AssertionResult same_bytes(const char*, const char*,
+::testing::AssertionResult same_bytes(const char* /*written_text*/,
+                                      const char* /*expected_text*/,
                                       const std::string& written,
                                       const std::string& expected) {
   if (written == expected) return ::testing::AssertionSuccess();
@@ -77,7 +77,8 @@ std::string as_literal(std::string_view text) {
          << written.size() << " bytes, " << expected.size() << " expected)";
 }
 
-::testing::AssertionResult same_report(const char*, const char*,
+::testing::AssertionResult same_report(const char* /*written_text*/,
+                                       const char* /*expected_text*/,
                                        const writes& written,
                                        const std::string& expected) {
   const ::testing::AssertionResult bytes =
@@ -95,7 +96,7 @@ void case_sweep::expect(bool holds, const std::string& row,
   differing_rows_.insert(row);
 }
 
-::testing::AssertionResult every_case_agrees(const char*,
+::testing::AssertionResult every_case_agrees(const char* /*sweep_text*/,
                                              const case_sweep& sweep) {
   if (sweep.differing_rows_.empty()) return ::testing::AssertionSuccess();
   auto failure = ::testing::AssertionFailure() << sweep.first_;

@@ -20,18 +20,21 @@ namespace listdemo::testing {
 std::string as_literal(std::string_view text);
 
 // For EXPECT_PRED_FORMAT2(same_writes, written, expected).
-::testing::AssertionResult same_writes(const char*, const char*,
+::testing::AssertionResult same_writes(const char* /*written_text*/,
+                                       const char* /*expected_text*/,
                                        const writes& written,
                                        const writes& expected);
 
 // For EXPECT_PRED_FORMAT2(same_bytes, written, expected).
-::testing::AssertionResult same_bytes(const char*, const char*,
+::testing::AssertionResult same_bytes(const char* /*written_text*/,
+                                      const char* /*expected_text*/,
                                       const std::string& written,
                                       const std::string& expected);
 
 // For EXPECT_PRED_FORMAT2(same_report, written, expected): the bytes of a
 // report, then that each came in a write of its own.
-::testing::AssertionResult same_report(const char*, const char*,
+::testing::AssertionResult same_report(const char* /*written_text*/,
+                                       const char* /*expected_text*/,
                                        const writes& written,
                                        const std::string& expected);
 
@@ -54,8 +57,8 @@ class case_sweep {
   }
 
   // For EXPECT_PRED_FORMAT1(every_case_agrees, sweep).
-  friend ::testing::AssertionResult every_case_agrees(const char*,
-                                                      const case_sweep& sweep);
+  friend ::testing::AssertionResult every_case_agrees(
+      const char* /*sweep_text*/, const case_sweep& sweep);
 
  private:
   std::string first_;
