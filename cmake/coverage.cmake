@@ -6,8 +6,7 @@ if(LISTDEMO_COVERAGE)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     message(FATAL_ERROR "The coverage build is gcc's: configure with the coverage preset")
   endif()
-  add_compile_options(--coverage -O0 -DNDEBUG)
-  add_compile_definitions(LISTDEMO_COVERAGE)
+  add_compile_options(--coverage -O0 -DNDEBUG -DLISTDEMO_COVERAGE)
   add_link_options(--coverage)
   # Each build forgets an earlier run's counters, so that the tests after it
   # count alone.
@@ -16,23 +15,12 @@ if(LISTDEMO_COVERAGE)
 
   # 100 only when not one line or branch of the layers is missed; a branch
   # no run can take is marked GCOVR_EXCL_BR_LINE where it stands. gcovr 7
-  # names the branch table --txt-metric, gcovr 5 --branches: a trial run
-  # tells which this one takes.
+  # calls --branches deprecated, and gcovr 5 knows nothing else.
   find_program(LISTDEMO_GCOVR gcovr REQUIRED)
-  set(trial ${PROJECT_BINARY_DIR}/gcovr-trial)
-  file(MAKE_DIRECTORY ${trial})
-  execute_process(COMMAND ${LISTDEMO_GCOVR} --txt-metric branch --root ${trial}
-      --txt ${trial}/report.txt ${trial}
-    RESULT_VARIABLE trial OUTPUT_QUIET ERROR_QUIET)
-  set(branch_table --branches)
-  if(trial EQUAL 0)
-    set(branch_table --txt-metric branch)
-  endif()
   list(JOIN LISTDEMO_LAYERS "|" layers)
   set(report ${PROJECT_BINARY_DIR}/report)
+  file(MAKE_DIRECTORY ${report})
   add_custom_target(coverage_report
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${report}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${report}
     COMMAND ${LISTDEMO_GCOVR} --root ${PROJECT_SOURCE_DIR} --filter "(${layers})/"
       --exclude ".*_test\\.cc" --txt ${report}/lines.txt --json ${report}/coverage.json
       --json-summary ${report}/summary.json --html-details ${report}/index.html
@@ -42,7 +30,7 @@ if(LISTDEMO_COVERAGE)
     COMMAND jq --exit-status "if .line_total > 0 then \"gcovr counted \\(.line_total) lines\" else error(\"gcovr counted no line of the program\") end"
       ${report}/summary.json
     COMMAND ${LISTDEMO_GCOVR} --add-tracefile ${report}/coverage.json --txt
-      ${branch_table} --print-summary --fail-under-line 100 --fail-under-branch 100
+      --branches --print-summary --fail-under-line 100 --fail-under-branch 100
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM)
   add_test(NAME coverage_report
     COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target coverage_report)

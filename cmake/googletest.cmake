@@ -10,7 +10,6 @@ if(NOT LISTDEMO_GOOGLETEST_FROM_SOURCE)
     message(FATAL_ERROR "GoogleTest is not found: ${want} (libgtest-dev)")
   endif()
 elseif(EXISTS ${LISTDEMO_GOOGLETEST_SOURCE}/CMakeLists.txt)
-  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   # SYSTEM: third-party headers, left out of -Werror.
   add_subdirectory(${LISTDEMO_GOOGLETEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest

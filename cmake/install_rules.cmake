@@ -1,38 +1,23 @@
-# What `cmake --install` puts where: the program, its manual and its texts,
-# nothing else. The installed README is all its reader has: one text for
-# every platform (packaging/README.txt.in), the size of a run's output in it
-# counted from the four lines README.md quotes (its first text block, which
-# the docs check holds to what the program writes), a CR more per line end
-# on Windows.
+# What `cmake --install` puts where: the program, its manual and texts. The
+# installed README gives a run's size, counted from the four lines README.md
+# quotes (which the docs check holds to the program), CR LF on Windows.
 file(READ README.md readme)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS README.md)
 string(REGEX MATCH "```text\n([^`]*)```" four_lines "${readme}")
 set(four_lines "${CMAKE_MATCH_1}")
 set(readme_program list_demo${CMAKE_EXECUTABLE_SUFFIX})
+set(readme_platform Linux)
 if(WIN32)
   string(REPLACE "\n" "\r\n" four_lines "${four_lines}")
   set(readme_platform "64-bit Windows")
-  set(readme_console "a console (Command Prompt or PowerShell)")
-  set(readme_line_end "CR LF")
-  set(readme_needs_no "it needs no DLL beside it\nand no installation")
-  set(readme_licence LICENSE.txt)
-else()
-  set(readme_platform Linux)
-  set(readme_console "a shell")
-  set(readme_line_end "a line feed")
-  set(readme_manual "\n\nIts manual page (man list_demo) names each report, when it appears and\nwhat standard output then holds, and what memory limits do before the\nprogram starts.")
-  set(readme_needs_no "it needs no library and no\nother package")
-  set(readme_licence "LICENSE (in the Debian\npackage, copyright)")
 endif()
 string(LENGTH "${four_lines}" readme_bytes)
 
 # On Windows everything lies flat beside list_demo.exe, as the zip gives it,
-# the texts with CR LF line ends. Configured twice: CMake ends the
-# template's lines in CR LF, but not the line ends inside a value.
+# the texts with CR LF line ends.
 if(WIN32)
   install(TARGETS list_demo RUNTIME DESTINATION . COMPONENT program)
-  configure_file(packaging/README.txt.in README.lf.txt @ONLY)
-  configure_file(${PROJECT_BINARY_DIR}/README.lf.txt README.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(packaging/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
   configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
     DESTINATION . COMPONENT program)

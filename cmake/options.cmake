@@ -18,30 +18,20 @@ set(LISTDEMO_SHIPPED_DIR "" CACHE PATH
   "Where the program and its package are gathered with their sums once packed (the shipped presets)")
 
 # The instrumented builds measure the code rather than ship it: unoptimised
-# unless told otherwise, none of the checks of what ships, and no static
-# link, which the sanitizers' and libFuzzer's runtimes cannot take
-# (program_linking.cmake). Any other tree is the release build.
-set(listdemo_instrumented OFF)
+# unless told otherwise, and none of the checks of what ships. Any other
+# tree is the release build.
+set(build_type Release)
 if(LISTDEMO_SANITIZE OR LISTDEMO_FUZZ OR LISTDEMO_COVERAGE)
   set(listdemo_instrumented ON)
-endif()
-set(LISTDEMO_STATIC_PIE ON)
-if(WIN32 OR LISTDEMO_SANITIZE OR LISTDEMO_FUZZ)
-  set(LISTDEMO_STATIC_PIE OFF)
+  set(build_type Debug)
 endif()
 if(NOT CMAKE_BUILD_TYPE AND NOT DEFINED ENV{CMAKE_BUILD_TYPE})
-  set(build_type Release)
-  if(listdemo_instrumented)
-    set(build_type Debug)
-  endif()
   set(CMAKE_BUILD_TYPE ${build_type} CACHE STRING "The build type" FORCE)
 endif()
 
 if(LISTDEMO_DEBIAN_ARCH AND NOT CMAKE_CROSSCOMPILING)
-  message(FATAL_ERROR "LISTDEMO_DEBIAN_ARCH names the architecture of a cross "
-    "build, made with its toolchain (the linux-cross preset); this one is not")
+  message(FATAL_ERROR "LISTDEMO_DEBIAN_ARCH names a cross build's architecture (the linux-cross preset)")
 endif()
 if(CMAKE_CROSSCOMPILING AND NOT LISTDEMO_GOOGLETEST_FROM_SOURCE)
-  message(FATAL_ERROR "The installed GoogleTest is built for this machine: "
-    "a cross build needs -DLISTDEMO_GOOGLETEST_FROM_SOURCE=ON")
+  message(FATAL_ERROR "A cross build compiles GoogleTest (LISTDEMO_GOOGLETEST_FROM_SOURCE)")
 endif()
