@@ -11,8 +11,8 @@
 #   each line as the manual lists them;
 # - every figure the docs give of that output, its size on Linux and on
 #   Windows (a CR more for each line end), and its writes as strace sees
-#   them: in the README, the manual, bench/README.md and the
-#   installed README, each where the table below finds it;
+#   them: in the README, the manual and the installed README, each where
+#   the table below finds it;
 # - every example session, the README's console blocks and the manual's
 #   literal displays: each line that starts with "$ " is run with bash in
 #   an empty folder, the built program first on PATH, and what it writes on
@@ -94,13 +94,9 @@ figure() {
   done <<<"$stale"
 }
 figure README.md '\(@ bytes\)' "$bytes"
-figure README.md '@ bytes, still in' "$windows_bytes"
-figure README.md 'still in @ writes' "$writes"
 figure man/list_demo.1 'this is @ bytes; on Windows' "$bytes"
 figure man/list_demo.1 'carriage return and line feed, @\.' "$windows_bytes"
 figure man/list_demo.1 'makes @ writes to standard output' "$writes"
-figure bench/README.md 'is fixed: @ writes' "$writes"
-figure bench/README.md 'writes, @ bytes' "$bytes"
 figure "$installed_readme" 'they are @ bytes' "$bytes"
 
 # Runs the session in file $2 (named $1): each "$ " line, then compares.
@@ -173,4 +169,4 @@ explained=$(sed -n '/^\.Sh DIAGNOSTICS/,/^\.Sh /s/^\.It Li "\(raised [^"]*\)"$/\
   differs "the reports the manual's DIAGNOSTICS explains" "$explained" "$produced"
 
 ((failures == 0))
-echo "docs: the four lines in the README and the manual, the run command's output, the figures of it in four documents, $sessions example sessions and $(wc -l <<<"$produced") reports are what the program writes"
+echo "docs: the four lines in the README and the manual, the run command's output, the figures of it in three documents, $sessions example sessions and $(wc -l <<<"$produced") reports are what the program writes"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # layering.sh LAYER...
 #
-# The folders are the program's layers, lowest first, as
-# cmake/layers.cmake lists them and CTest passes them; a unit test
-# (x_test.cc) may also include the test support in tests/. Nothing in the
+# The folders are the program's layers, lowest first, as the root
+# CMakeLists.txt lists them and CTest passes them; a unit test (x_test.cc)
+# may also include the test support in tests/support/. Nothing in the
 # program includes from tests/ or bench/, which stand above everything,
 # and an include from a folder with no rank fails too.
 . "$(dirname "$(realpath "$0")")/../scripts/lib/common.sh"
@@ -36,7 +36,7 @@ while read -r file included; do
     continue
   fi
   allowed=${rank[${file%%/*}]}
-  [[ $file == *_test.cc && $folder == tests ]] && allowed=$top
+  [[ $file == *_test.cc && $included == tests/support/* ]] && allowed=$top
   if ((to > allowed)); then
     echo "$file includes $included, a layer above it" >&2
     upward=1
