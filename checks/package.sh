@@ -34,7 +34,8 @@ if [[ -n $program ]]; then
 fi
 
 # Made into an empty folder, so that the one package there is this one.
-cpack --config "$config" -B "$work/packages" >"$work/cpack.log"
+cpack --config "$config" -B "$work/packages" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2 && exit 1; }
 packages=("$work"/packages/*.deb)
 [[ ${#packages[@]} == 1 && -f ${packages[0]} ]] ||
   { echo "cpack made not one package but: ${packages[*]}" >&2 && exit 1; }
@@ -56,7 +57,7 @@ fi
 mkdir -p "$work/lintian"
 TMPDIR=$work/lintian lintian --fail-on none --show-overrides "$package" >"$work/lintian.log" 2>&1 ||
   { cat "$work/lintian.log" >&2 && echo "lintian could not run on $package" >&2 && exit 1; }
-grep -v '^running with root privileges' "$work/lintian.log" || true
+grep -v '^running with root privileges' "$work/lintian.log" || (($? == 1))  # 1: no line left
 if grep -q '^[EW]:' "$work/lintian.log"; then
   echo "lintian: errors or warnings above, in $package" >&2
   exit 1

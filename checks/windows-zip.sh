@@ -14,7 +14,8 @@ work=$tree/zip-check
 rm -rf "$work"
 mkdir -p "$work"
 # Made into an empty folder, so that the one zip there is this one.
-cpack --config "$config" -B "$work/packages" >"$work/cpack.log"
+cpack --config "$config" -B "$work/packages" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2 && exit 1; }
 
 archives=("$work"/packages/*.zip)
 [[ ${#archives[@]} == 1 && -f ${archives[0]} ]] ||

@@ -20,7 +20,8 @@ TEST(ListDemoTest, WritesTheDemonstrationOneCallPerTextAndLineEnd) {
   const testing::writes expected(testing::demo_writes.begin(),
                                  testing::demo_writes.end() - 1);
   const testing::writes written = output.take_writes();
-  EXPECT_PRED_FORMAT2(testing::same_writes, written, expected);
+  EXPECT_PRED_FORMAT3(testing::same_writes, written, expected,
+                      testing::expected_output_file);
   // The column counts what was written, whatever that was.
   EXPECT_EQ(output.file().col, testing::column_after(written));
 }

@@ -18,8 +18,9 @@ const std::string shipped_program = LISTDEMO_PROGRAM_PATH;
 TEST(HeapRefusalTest, UnrefusedBuildIsTheSameProgram) {
   const child_result result = run_program({}, program);
   EXPECT_EQ(result.exit_status, 0);
-  EXPECT_PRED_FORMAT2(same_writes, result.out.writes,
-                      run_program({}, shipped_program).out.writes);
+  EXPECT_PRED_FORMAT3(same_writes, result.out.writes,
+                      run_program({}, shipped_program).out.writes,
+                      "the program as shipped");
   EXPECT_TRUE(result.err.bytes.empty()) << as_literal(result.err.bytes);
 }
 
@@ -43,10 +44,11 @@ TEST(HeapRefusalTest, RefusedCellIsReportedEvenWhenTheHeapStaysShut) {
       const child_result result = run_program(setup, program);
       runs.expect_eq(result.exit_status, 1, row, "exit status");
       runs.expect_eq(result.signal, 0, row, "signal");
-      runs.expect(same_bytes("", "", result.out.bytes, c.output), row,
-                  "standard output");
-      runs.expect(same_report("", "", result.err.writes, storage_report), row,
-                  "the report");
+      runs.expect(same_bytes(result.out.bytes, c.output, expected_output_file),
+                  row, "standard output");
+      runs.expect(
+          same_report(result.err.writes, storage_report, expected_output_file),
+          row, "the report");
     }
   }
   EXPECT_PRED_FORMAT1(every_case_agrees, runs);

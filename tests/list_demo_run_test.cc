@@ -61,7 +61,8 @@ TEST(ListDemoRunTest, SameThirteenWritesWhateverTheArgumentsAndInput) {
     setup.in = c.in;
     const child_result result = run_program(setup, program, c.arguments);
     runs.expect_eq(result.exit_status, 0, c.name, "exit status");
-    runs.expect(same_writes("", "", result.out.writes, delivered(demo_writes)),
+    runs.expect(same_writes(result.out.writes, delivered(demo_writes),
+                            expected_output_file),
                 c.name);
     runs.expect_eq(result.out.bytes.size(), demo_size, c.name, "bytes");
     runs.expect(result.err.bytes.empty(), c.name,
@@ -78,7 +79,8 @@ TEST(ListDemoRunTest, OutputToARegularFileIsTheSameBytes) {
   setup.out = output_kind::file;
   const child_result result = run_program(setup, program);
   EXPECT_EQ(result.exit_status, 0);
-  EXPECT_PRED_FORMAT2(same_bytes, result.out.bytes, to_records.out.bytes);
+  EXPECT_PRED_FORMAT3(same_bytes, result.out.bytes, to_records.out.bytes,
+                      "the run to a record stream");
   EXPECT_TRUE(result.err.bytes.empty()) << as_literal(result.err.bytes);
 }
 
@@ -104,10 +106,10 @@ TEST(ListDemoRunTest, StandardOutputThatRefusesEverything) {
       const child_result result = run_program(setup, program);
       runs.expect_eq(result.signal, 0, row, "signal");
       runs.expect_eq(result.exit_status, 1, row, "exit status");
-      runs.expect(
-          same_writes("", "", result.err.writes,
-                      delivered(one_write_per_character(device_report))),
-          row, "the report");
+      runs.expect(same_writes(result.err.writes,
+                              delivered(one_write_per_character(device_report)),
+                              expected_output_file),
+                  row, "the report");
     }
   }
   EXPECT_PRED_FORMAT1(every_case_agrees, runs);
@@ -147,7 +149,8 @@ TEST(ListDemoRunTest, LostReportStillEndsWithStatusOne) {
       const child_result result = run_program(setup, program);
       runs.expect_eq(result.signal, 0, row, "signal");
       runs.expect_eq(result.exit_status, 1, row, "exit status");
-      runs.expect(same_bytes("", "", result.out.bytes, r.output), row);
+      runs.expect(same_bytes(result.out.bytes, r.output, expected_output_file),
+                  row);
     }
   }
   EXPECT_PRED_FORMAT1(every_case_agrees, runs);

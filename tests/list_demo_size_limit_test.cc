@@ -133,16 +133,18 @@ TEST(ListDemoSizeLimitTest, EveryFileSizeLimitGivesAPrefixAndTheRightReport) {
       const child_result result = run_program(setup, program);
       const expected_run expected = expected_under_limit(limit);
       limits.expect_eq(result.signal, 0, row, "signal");
-      limits.expect(
-          same_bytes("", "", result.out.bytes, output.substr(0, limit)), row,
-          "standard output");
+      limits.expect(same_bytes(result.out.bytes, output.substr(0, limit),
+                               "the run without a limit"),
+                    row, "standard output");
       limits.expect_eq(result.exit_status, expected.exit_status, row,
                        "exit status");
-      limits.expect(same_report("", "", result.err.writes, expected.report),
-                    row, "the report");
+      limits.expect(
+          same_report(result.err.writes, expected.report, expected_output_file),
+          row, "the report");
       if (called_out != nullptr) {
         limits.expect_eq(result.exit_status, 1, row, "exit status");
-        limits.expect(same_bytes("", "", result.err.bytes, called_out->report),
+        limits.expect(same_bytes(result.err.bytes, called_out->report,
+                                 expected_output_file),
                       row, "the report");
       }
       completed = completed || result.exit_status == 0;

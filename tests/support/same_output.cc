@@ -6,10 +6,6 @@
 namespace listdemo::testing {
 namespace {
 
-// Where every expected write, byte and report is kept, named in each
-// failure whichever byte differs.
-constexpr char expected_home[] = "tests/support/expected_output.h";
-
 // Bytes of context shown on each side of the first byte that differs.
 constexpr std::size_t context = 24;
 
@@ -41,29 +37,27 @@ std::string as_literal(std::string_view text) {
   return literal + "\"";
 }
 
-::testing::AssertionResult same_writes(const char* /*written_text*/,
-                                       const char* /*expected_text*/,
-                                       const writes& written,
-                                       const writes& expected) {
+::testing::AssertionResult same_writes(const writes& written,
+                                       const writes& expected,
+                                       std::string_view source) {
   if (written == expected) return ::testing::AssertionSuccess();
-  std::size_t at = 0;
-  while (at < written.size() && at < expected.size() &&
-         written[at] == expected[at]) {
-    ++at;
-  }
+  const auto at =
+      static_cast<std::size_t>(std::mismatch(written.begin(), written.end(),
+                                             expected.begin(), expected.end())
+                                   .first -
+                               written.begin());
   auto failure = ::testing::AssertionFailure();
   failure << "write " << at + 1 << " is ";
   failure << (at < written.size() ? as_literal(written[at]) : "missing");
-  failure << ", " << expected_home << " expects ";
+  failure << ", where " << source << " has ";
   failure << (at < expected.size() ? as_literal(expected[at]) : "none");
   return failure << " (" << written.size() << " writes, " << expected.size()
                  << " expected)";
 }
 
-::testing::AssertionResult same_bytes(const char* /*written_text*/,
-                                      const char* /*expected_text*/,
-                                      const std::string& written,
-                                      const std::string& expected) {
+::testing::AssertionResult same_bytes(const std::string& written,
+                                      const std::string& expected,
+                                      std::string_view source) {
   if (written == expected) return ::testing::AssertionSuccess();
   const std::size_t at = first_difference(written, expected);
   const std::size_t from = at > context ? at - context : 0;
@@ -72,17 +66,16 @@ std::string as_literal(std::string_view text) {
                                          from, at - from + context));
   };
   return ::testing::AssertionFailure()
-         << "byte " << at + 1 << " differs: " << around(written) << ", "
-         << expected_home << " expects " << around(expected) << " ("
-         << written.size() << " bytes, " << expected.size() << " expected)";
+         << "byte " << at + 1 << " differs: " << around(written) << ", where "
+         << source << " has " << around(expected) << " (" << written.size()
+         << " bytes, " << expected.size() << " expected)";
 }
 
-::testing::AssertionResult same_report(const char* /*written_text*/,
-                                       const char* /*expected_text*/,
-                                       const writes& written,
-                                       const std::string& expected) {
+::testing::AssertionResult same_report(const writes& written,
+                                       const std::string& expected,
+                                       std::string_view source) {
   const ::testing::AssertionResult bytes =
-      same_bytes("", "", joined(written), expected);
+      same_bytes(joined(written), expected, source);
   if (!bytes || written.size() == expected.size()) return bytes;
   return ::testing::AssertionFailure()
          << written.size() << " writes, where each of the " << expected.size()

@@ -19,24 +19,42 @@ namespace listdemo::testing {
 // `text` as a C++ literal, so that a line end or a trailing blank shows.
 std::string as_literal(std::string_view text);
 
-// For EXPECT_PRED_FORMAT2(same_writes, written, expected).
-::testing::AssertionResult same_writes(const char* /*written_text*/,
-                                       const char* /*expected_text*/,
-                                       const writes& written,
-                                       const writes& expected);
+// Where the expected writes, bytes and reports are kept: what a failure
+// names, whichever byte differs, unless the test holds the program to its
+// own output elsewhere and names that.
+inline constexpr char expected_output_file[] =
+    "tests/support/expected_output.h";
 
-// For EXPECT_PRED_FORMAT2(same_bytes, written, expected).
-::testing::AssertionResult same_bytes(const char* /*written_text*/,
-                                      const char* /*expected_text*/,
-                                      const std::string& written,
-                                      const std::string& expected);
+// Each comparison names in its failure where the expected side comes from,
+// `source`. Each has a form for EXPECT_PRED_FORMAT3(same_..., written,
+// expected, source), whose failure is the message alone.
+::testing::AssertionResult same_writes(const writes& written,
+                                       const writes& expected,
+                                       std::string_view source);
+::testing::AssertionResult same_bytes(const std::string& written,
+                                      const std::string& expected,
+                                      std::string_view source);
+// A report: its bytes, then that each came in a write of its own.
+::testing::AssertionResult same_report(const writes& written,
+                                       const std::string& expected,
+                                       std::string_view source);
 
-// For EXPECT_PRED_FORMAT2(same_report, written, expected): the bytes of a
-// report, then that each came in a write of its own.
-::testing::AssertionResult same_report(const char* /*written_text*/,
-                                       const char* /*expected_text*/,
-                                       const writes& written,
-                                       const std::string& expected);
+inline ::testing::AssertionResult same_writes(const char* /*written_text*/,
+                                              const char* /*expected_text*/,
+                                              const char* /*source_text*/,
+                                              const writes& written,
+                                              const writes& expected,
+                                              std::string_view source) {
+  return same_writes(written, expected, source);
+}
+inline ::testing::AssertionResult same_bytes(const char* /*written_text*/,
+                                             const char* /*expected_text*/,
+                                             const char* /*source_text*/,
+                                             const std::string& written,
+                                             const std::string& expected,
+                                             std::string_view source) {
+  return same_bytes(written, expected, source);
+}
 
 // The cases of a table or a sweep that went wrong: each case is tried, and
 // the first difference is kept with the name of its case.
